@@ -1,0 +1,54 @@
+#include "cli/commands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr const char *kUsage =
+    "usage: huevane-cli COMMAND [ARGS...]\n"
+    "\n"
+    "  convert [--to FORMAT] [--no-hash] [TEXT ...]   convert typed colours (stdin when no TEXT)\n"
+    "  mix --mode rgb|hsv|hsl A B C [--to FORMAT]       the colour the editor's sliders give\n"
+    "  harmonious [--to FORMAT] TEXT                    the twelve harmonious colours\n"
+    "  wheel --kind rgb|ryb [--count 6|18|36|54] [--to FORMAT] TEXT\n"
+    "                                                   the colour wheel's segment colours\n"
+    "  list FILE [--to FORMAT] [--no-hash] [--text OUT] [--html OUT]\n"
+    "                                                   print or convert a colour list file\n"
+    "  pick [--area 1|3|5] [--at X,Y] [--to FORMAT]     the screen colour under the pointer\n"
+    "\n"
+    "FORMAT: html (default), rgb, rgb01, hex, hsv, hsl, hsl255, hsl240, cmyk, all\n"
+    "Exit status: 0 success, 1 some input could not be read, 2 wrong usage.\n";
+
+struct Command {
+  std::string_view name;
+  int (*run)(const huevane::cli::Args &);
+};
+
+constexpr Command kCommands[] = {
+    {"convert", huevane::cli::RunConvert}, {"mix", huevane::cli::RunMix},
+    {"harmonious", huevane::cli::RunHarmonious}, {"wheel", huevane::cli::RunWheel},
+    {"list", huevane::cli::RunList}, {"pick", huevane::cli::RunPick},
+};
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+  if (argc < 2) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const std::string_view command = argv[1];
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  for (const Command &c : kCommands) {
+    if (c.name == command) {
+      return c.run(huevane::cli::Args(argv + 2, argv + argc));
+    }
+  }
+  std::fprintf(stderr, "huevane-cli: unknown command '%s'\n\n%s", argv[1], kUsage);
+  return 2;
+}

@@ -1,0 +1,7 @@
+#include "gui/guimain.h"
+
+TfmColorPicker::TfmColorPicker(QWidget *parent) : QMainWindow(parent) {
+  setObjectName("fmColorPicker");
+  // The trailing blank is part of the title.
+  setWindowTitle("Huevane ");
+}
