@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/output.h"
 
 #include <cstdio>
 #include <cstring>
@@ -39,6 +40,7 @@ int main(int argc, char *argv[]) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  huevane::cli::UseUserNumericLocale();
   const std::string_view command = argv[1];
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kUsage, stdout);

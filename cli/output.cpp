@@ -1,0 +1,48 @@
+#include "cli/output.h"
+
+#include "model/notations.h"
+
+#include <array>
+#include <clocale>
+
+namespace huevane::cli {
+
+namespace {
+
+constexpr std::array<std::string_view, kNotationCount> kFormatNames = {
+    "html", "rgb", "rgb01", "hex", "hsv", "hsl", "hsl255", "hsl240", "cmyk"};
+
+std::string &DecimalSeparator() {
+  static std::string separator = ".";
+  return separator;
+}
+
+}  // namespace
+
+std::optional<int> ParseFormatName(std::string_view name) {
+  if (name == "all") return kAllFormats;
+  for (int i = 0; i < kNotationCount; ++i) {
+    if (kFormatNames[i] == name) return i;
+  }
+  return std::nullopt;
+}
+
+std::string FormatForOutput(TColor color, int format, bool showHash) {
+  if (format != kAllFormats) return FormatColorText(color, format, showHash, DecimalSeparator());
+  std::string line;
+  for (int i = 0; i < kNotationCount; ++i) {
+    if (i > 0) line += '\t';
+    line += FormatColorText(color, i, showHash, DecimalSeparator());
+  }
+  return line;
+}
+
+void UseUserNumericLocale() {
+  if (std::setlocale(LC_NUMERIC, "") == nullptr) return;
+  const char *point = std::localeconv()->decimal_point;
+  if (point != nullptr && *point != '\0') DecimalSeparator() = point;
+  // Formatting elsewhere must not depend on the locale any more than this.
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace huevane::cli

@@ -1,0 +1,24 @@
+#pragma once
+// What the sub-commands share: the FORMAT option and writing a colour in it.
+
+#include "model/colormodel.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace huevane::cli {
+
+// FORMAT names html, rgb, rgb01, hex, hsv, hsl, hsl255, hsl240, cmyk map to the
+// notation indices 0..8; "all" is kAllFormats.
+inline constexpr int kAllFormats = -2;
+std::optional<int> ParseFormatName(std::string_view name);
+
+// The colour in `format`; kAllFormats gives the nine notations separated by TABs.
+// Decimal separators follow the user's LC_NUMERIC (see UseUserNumericLocale).
+std::string FormatForOutput(TColor color, int format, bool showHash);
+
+// Adopts the user's LC_NUMERIC; call once at start.
+void UseUserNumericLocale();
+
+}  // namespace huevane::cli

@@ -1,0 +1,41 @@
+#pragma once
+// The nine text notations of a colour, and reading a colour typed by the user.
+
+#include "model/colormodel.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace huevane {
+
+// Indices of the notation drop-down, in its order.
+enum Notation : int {
+  ntHtml = 0,
+  ntRgb = 1,
+  ntRgb01 = 2,
+  ntHex = 3,
+  ntHsv = 4,
+  ntHsl = 5,
+  ntHsl255 = 6,
+  ntHsl240 = 7,
+  ntCmyk = 8,
+};
+inline constexpr int kNotationCount = 9;
+
+// The drop-down's entry texts (not translated).
+inline constexpr std::array<std::string_view, kNotationCount> kNotationNames = {
+    "HTML", "RGB", "RGB [0,1]", "HEX", "HSB/HSV", "HSL", "HSL (255)", "HSL (240)", "CMYK"};
+
+// The colour in notation `notation` (0..8); any other index, -1 included, gives "".
+// `showHash` puts "#" in front of the HTML form; `decimalSeparator` is the user's
+// (RGB [0,1] only).
+std::string FormatColorText(TColor color, int notation, bool showHash,
+                            std::string_view decimalSeparator = ".");
+
+// Reads text typed into the current-value box: six hex digits (optionally after
+// "#" and/or "0x"), or three whole numbers 0..255. Anything else gives nothing.
+std::optional<TColor> ParseTypedColor(std::string_view text);
+
+}  // namespace huevane
