@@ -1,0 +1,19 @@
+#include "model/colorlist.h"
+
+namespace huevane {
+
+void TColorList::Delete(std::size_t index) {
+  if (index < FColors.size()) FColors.erase(FColors.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+const std::string &TComments::GetComment(TColor color) const {
+  static const std::string kNone;
+  const auto it = FMap.find(color);
+  return it == FMap.end() ? kNone : it->second;
+}
+
+void TComments::SetComment(TColor color, std::string_view text) {
+  FMap.insert_or_assign(color, std::string(text));
+}
+
+}  // namespace huevane
