@@ -1,0 +1,147 @@
+#pragma once
+// The platform-neutral face of the screen and the global hotkey. The rest of the
+// program touches the screen, the pointer and the hotkey only through TColorSampler;
+// the build picks the class behind CreateColorSampler.
+
+#include "model/colormodel.h"
+#include "platform/rect.h"
+
+#include <QEvent>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QObject;
+class QPainter;
+class QWidget;
+
+namespace huevane {
+
+// ---- Hotkey value -------------------------------------------------------------
+
+// Virtual key code in the low byte; 0x1000 Meta, 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt.
+using TShortCut = std::uint16_t;
+
+inline constexpr TShortCut kDefaultHotKey = 0x8058;  // Alt+X
+
+// The modifiers of a key event, as a set of these bits.
+enum TShiftStateFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssMeta = 8 };
+using TShiftState = unsigned;
+
+struct TSplitShortCut {
+  std::uint16_t Key = 0;
+  TShiftState Shift = 0;
+  friend bool operator==(const TSplitShortCut &, const TSplitShortCut &) = default;
+};
+
+// 0 when the key code is outside 0..255.
+TShortCut MakeShortCut(int key, TShiftState shift);
+TSplitShortCut SplitShortCut(TShortCut value);
+
+// "Shift+Ctrl+Meta+Alt+" (those present) and the key's name; empty when the key has no name.
+QString HotKeyText(TShortCut value);
+
+// ---- Hotkey registration result -------------------------------------------------
+
+struct THotKeyStatus {
+  enum TKind { Registered, NoHotKey, Conflict, SystemError };
+  TKind Kind = NoHotKey;
+  int ErrorCode = 0;   // the platform's error code (SystemError)
+  QString Reason;      // the platform's message for it (SystemError)
+};
+
+// A visible text's English wording in, the current language's text out.
+using TTranslate = std::function<QString(const QString &)>;
+
+// The hotkey conflict warning, translated through `translate`, with the hotkey's text in it.
+QString HotKeyConflictText(TShortCut value, const TTranslate &translate = {});
+
+// The text of the operating-system error a failed registration raises.
+QString HotKeyErrorText(const THotKeyStatus &status);
+
+// ---- The sampler ----------------------------------------------------------------
+
+// Posted to the owner window for each press of the hotkey (WM_USER + 101 of old).
+inline constexpr QEvent::Type WM_PICKCOLOR = static_cast<QEvent::Type>(QEvent::User + 101);
+
+class TColorSampler {
+public:
+  TColorSampler() = default;
+  TColorSampler(const TColorSampler &) = delete;
+  TColorSampler &operator=(const TColorSampler &) = delete;
+  virtual ~TColorSampler();
+
+  // Registers `value` (0 removes the hotkey); presses are posted to `ownerWindow` as
+  // WM_PICKCOLOR events. The result says whether the registration held.
+  THotKeyStatus SetHotKey(QObject *ownerWindow, TShortCut value);
+
+  // Registers FShortCut, always dropping the previous registration first.
+  virtual THotKeyStatus ApplyHotKey() = 0;
+
+  // The colour at screen point (x, y): the pixel for area 1, else the mean of the
+  // area × area block; points off the display read as 0xFFFFFFFF (255 per channel).
+  virtual TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t areaSize) = 0;
+
+  // Copies the screen rectangle `source` into `dest` of `canvas`, each screen pixel
+  // repeated as a block; cells off the display are black.
+  virtual void DrawMagnified(const TRect &source, const TRect &dest, QPainter &canvas) = 0;
+
+  // The pointer position in screen pixels.
+  virtual QPoint CursorPos() = 0;
+  // Moves the pointer, kept on the display.
+  virtual void SetCursorPos(QPoint pos) = 0;
+
+  // Posts WM_PICKCOLOR to the owner window; handled after what is already queued.
+  void PostPickColor();
+
+  TShortCut ShortCut() const { return FShortCut; }
+
+protected:
+  TShortCut FShortCut = 0;
+  QPointer<QObject> FOwnerWindow;
+  std::uint16_t FKey = 0;
+  TShiftState FShift = 0;
+};
+
+// The sampler of this platform, using the running QGuiApplication's display connection
+// when there is one and a connection of its own otherwise (hotkey presses need the
+// former). Null when the display cannot be reached; `error` then says why.
+std::unique_ptr<TColorSampler> CreateColorSampler(QString *error = nullptr);
+
+// Empty when the program's display can be reached, else a one-line reason.
+QString DisplayProblem();
+
+// ---- Keys and pointer ---------------------------------------------------------
+
+// The modifier set of a Qt key event (Qt's Meta is the Super/Windows key).
+TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers);
+
+// The virtual key code of a Qt key (keypad digits with `keypad`); 0 when there is none.
+int VirtualKeyFromQtKey(int qtKey, bool keypad = false);
+
+// The Ctrl+arrow nudge: with Ctrl held (other modifiers may be too), the arrow keys
+// (37..40) move the pointer one screen pixel. True when it moved.
+bool NudgeCursor(TColorSampler &sampler, int key, TShiftState shift);
+
+// ---- Screen DPI -----------------------------------------------------------------
+
+struct TScreenDpi {
+  int X = 96;
+  int Y = 96;
+};
+
+// Rescales `control` and its children from `designDpi` to the screen's logical DPI.
+void ScaleToScreenDpi(QWidget *control, int designDpi);
+// The same with a given screen DPI; nothing happens when it equals `designDpi`.
+void ScaleToScreenDpi(QWidget *control, int designDpi, TScreenDpi screen);
+// The recursive worker: geometry, then layout spacings, then every child in order.
+void ScaleControlDpi(QWidget *control, int designDpi, TScreenDpi screen);
+
+// v × dpi ÷ designDpi, rounded half away from zero.
+int ScaleDpiValue(int value, int dpi, int designDpi);
+
+}  // namespace huevane

@@ -1,0 +1,110 @@
+#include "platform/pixelblock.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace huevane {
+
+namespace {
+
+std::int32_t Saturate(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// A guard against absurd requests; the largest real one is the magnifier's source.
+constexpr std::int64_t kMaxBlockCells = std::int64_t{1} << 24;
+
+std::int32_t ClampArea(std::int32_t areaSize) { return std::clamp(areaSize, 1, kMaxSampleArea); }
+
+}  // namespace
+
+TColor TPixelBlock::At(std::int64_t x, std::int64_t y) const {
+  if (x < Rect.Left || x >= Rect.Right || y < Rect.Top || y >= Rect.Bottom) return kUnreadableColor;
+  return Pixels[static_cast<std::size_t>((y - Rect.Top) * RectWidth(Rect) + (x - Rect.Left))];
+}
+
+TPixelBlock ReadPixelBlock(TScreenSource &screen, const TRect &rect) {
+  TPixelBlock block;
+  const std::int64_t cells = (std::int64_t{rect.Right} - rect.Left) * (std::int64_t{rect.Bottom} - rect.Top);
+  if (RectIsEmpty(rect) || cells > kMaxBlockCells) return block;
+  block.Rect = rect;
+  const std::size_t width = static_cast<std::size_t>(RectWidth(rect));
+  block.Pixels.assign(width * static_cast<std::size_t>(RectHeight(rect)), kUnreadableColor);
+
+  const TRect inside = IntersectRect(rect, screen.Bounds());
+  if (RectIsEmpty(inside)) return block;
+  const std::size_t insideWidth = static_cast<std::size_t>(RectWidth(inside));
+  std::vector<TColor> read(insideWidth * static_cast<std::size_t>(RectHeight(inside)));
+  if (!screen.ReadInside(inside, read.data())) return block;
+  for (std::int32_t y = inside.Top; y < inside.Bottom; ++y) {
+    std::copy_n(read.begin() + static_cast<std::ptrdiff_t>((y - inside.Top) * insideWidth),
+                insideWidth,
+                block.Pixels.begin() +
+                    static_cast<std::ptrdiff_t>((y - rect.Top) * width + (inside.Left - rect.Left)));
+  }
+  return block;
+}
+
+TRect SampleRect(std::int32_t x, std::int32_t y, std::int32_t n) {
+  const std::int64_t half = ClampArea(n) / 2;
+  // Saturated: whatever lies beyond the 32-bit range is off every display anyway.
+  return TRect{Saturate(x - half), Saturate(y - half), Saturate(std::int64_t{x} + half + 1),
+               Saturate(std::int64_t{y} + half + 1)};
+}
+
+TColor AverageColor(const TPixelBlock &block, std::int32_t x, std::int32_t y, std::int32_t n) {
+  n = ClampArea(n);
+  const std::int64_t half = n / 2;
+  std::uint64_t red = 0, green = 0, blue = 0;
+  for (std::int64_t i = x - half; i <= x + half; ++i) {
+    for (std::int64_t j = y - half; j <= y + half; ++j) {
+      const TColor c = block.At(i, j);
+      red += c & 0xFF;
+      green += (c >> 8) & 0xFF;
+      blue += (c >> 16) & 0xFF;
+    }
+  }
+  const double count = static_cast<double>(n) * n;
+  // nearbyint rounds half to even in the default rounding mode.
+  auto channel = [count](std::uint64_t sum) {
+    return static_cast<std::uint8_t>(static_cast<std::int64_t>(std::nearbyint(sum / count)) & 0xFF);
+  };
+  return BytesToColor(MakeColorBytes(channel(red), channel(green), channel(blue)));
+}
+
+TColor SampleFromScreen(TScreenSource &screen, std::int32_t x, std::int32_t y, std::int32_t areaSize) {
+  areaSize = ClampArea(areaSize);
+  const TPixelBlock block = ReadPixelBlock(screen, SampleRect(x, y, areaSize));
+  if (areaSize == 1) return block.At(x, y);
+  return AverageColor(block, x, y, areaSize);
+}
+
+QImage PixelBlockImage(const TPixelBlock &block) {
+  const int width = RectWidth(block.Rect), height = RectHeight(block.Rect);
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const TColor c = block.Pixels[static_cast<std::size_t>(y * width + x)];
+      line[x] = c == kUnreadableColor ? qRgb(0, 0, 0) : qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    }
+  }
+  return image;
+}
+
+void DrawMagnifiedFromScreen(TScreenSource &screen, const TRect &source, const TRect &dest,
+                             QPainter &canvas) {
+  if (RectIsEmpty(source) || RectIsEmpty(dest)) return;
+  const QImage image = PixelBlockImage(ReadPixelBlock(screen, source));
+  canvas.save();
+  canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  canvas.drawImage(QRect(dest.Left, dest.Top, RectWidth(dest), RectHeight(dest)), image);
+  canvas.restore();
+}
+
+}  // namespace huevane

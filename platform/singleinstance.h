@@ -1,0 +1,55 @@
+#pragma once
+// One running picker per user and display. The first start holds a lock file and
+// answers on a local socket; a later start asks it to come to the front and ends.
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace huevane {
+
+class TSingleInstance : public QObject {
+  Q_OBJECT
+
+public:
+  enum class TRole {
+    Primary,    // we run; RaiseRequested arrives when another start asks
+    Secondary,  // another instance runs and has been asked to come forward
+    Unguarded,  // the guard could not be set up (Problem() says why); run anyway
+    NoAnswer,   // another instance holds the lock but did not answer in time
+  };
+
+  // `directory` holds the lock and the socket; `name` tells user and display apart.
+  TSingleInstance(QString directory, QString name, QObject *parent = nullptr);
+  ~TSingleInstance() override;
+
+  // Decides the role; two starts at the same moment get one Primary between them.
+  TRole Claim(int timeoutMs = 10000);
+  QString Problem() const { return FProblem; }
+  QString SocketPath() const;
+  QString LockPath() const;
+
+  // The guard's place for this user and display: $XDG_RUNTIME_DIR, or a private folder
+  // in the temporary directory; empty (with `problem` set) when neither is safe to use.
+  static QString DefaultDirectory(QString *problem = nullptr);
+  // The display's name as part of a file name (":0.0" and ":0" give the same).
+  static QString DisplayKey(const QString &display);
+
+signals:
+  void RaiseRequested();
+
+private:
+  void Answer();
+
+  QString FDirectory;
+  QString FName;
+  QString FProblem;
+  std::unique_ptr<QLockFile> FLock;
+  QLocalServer *FServer = nullptr;
+};
+
+}  // namespace huevane
