@@ -1,0 +1,67 @@
+#include "storage/colorlistfile.h"
+
+#include "lang/inifile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace huevane {
+
+namespace {
+
+QString BadFileMessage(const QString &fileName) {
+  return QStringLiteral("%1 is not a correct colour list file").arg(fileName);
+}
+
+}  // namespace
+
+TColorListLoad LoadColorList(const QString &fileName, TColorList &list, TComments &comments) {
+  TColorListLoad result;
+  if (!QFileInfo(fileName).isFile()) return result;
+
+  // Read before emptying anything, so an unreadable file costs the user nothing.
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) {
+    result.status = TLoadStatus::Failed;
+    result.error = BadFileMessage(fileName);
+    return result;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    result.status = TLoadStatus::Failed;
+    result.error = BadFileMessage(fileName);
+    return result;
+  }
+
+  list.Clear();
+  comments.Clear();
+  const TColorListParse parse = ParseColorListText(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), list, comments);
+  result.entries = parse.entries;
+  if (parse.Ok()) {
+    result.status = TLoadStatus::Loaded;
+  } else {
+    result.status = TLoadStatus::Failed;
+    result.error = BadFileMessage(fileName);
+  }
+  return result;
+}
+
+bool SaveColorListAsText(const QString &fileName, const TColorList &list, const TComments &comments,
+                         QString *error) {
+  return WriteFileAtomically(fileName, QByteArray::fromStdString(ColorListText(list, comments)), error);
+}
+
+bool SaveColorListAsHtml(const QString &fileName, const TColorList &list, const TComments &comments,
+                         const TColorFormatter &formatColor, QString *error) {
+  return WriteFileAtomically(
+      fileName, QByteArray::fromStdString(ColorListHtml(list, comments, formatColor)), error);
+}
+
+bool SaveColorList(const QString &fileName, bool asHtml, const TColorList &list,
+                   const TComments &comments, const TColorFormatter &formatColor, QString *error) {
+  return asHtml ? SaveColorListAsHtml(fileName, list, comments, formatColor, error)
+                : SaveColorListAsText(fileName, list, comments, error);
+}
+
+}  // namespace huevane

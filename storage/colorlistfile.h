@@ -1,0 +1,42 @@
+#pragma once
+// Colour list files: loading a text file into the list, and saving the list as
+// a text file or an HTML page. Saves are atomic: the old file stays whole until
+// the new one is complete.
+
+#include "model/colorlist.h"
+#include "model/colorlistformat.h"
+
+#include <QString>
+
+#include <cstddef>
+
+namespace huevane {
+
+enum class TLoadStatus {
+  Loaded,   // the list and comments now hold the file
+  NoFile,   // no file of that name (a folder does not count): nothing changed
+  Failed,   // see `error`; what was read before the failure stays in the list
+};
+
+struct TColorListLoad {
+  TLoadStatus status = TLoadStatus::NoFile;
+  QString error;            // "<file> is not a correct colour list file"
+  std::size_t entries = 0;  // entries now in the list from this file
+};
+
+// Replaces the list and all comments by the file's entries. A file that cannot
+// be read changes nothing; a bad line stops the load after the entries before it.
+TColorListLoad LoadColorList(const QString &fileName, TColorList &list, TComments &comments);
+
+// On failure these return false and set `error` to a message naming the file;
+// the old file, if any, is left as it was.
+[[nodiscard]] bool SaveColorListAsText(const QString &fileName, const TColorList &list,
+                                       const TComments &comments, QString *error);
+[[nodiscard]] bool SaveColorListAsHtml(const QString &fileName, const TColorList &list,
+                                       const TComments &comments, const TColorFormatter &formatColor,
+                                       QString *error);
+[[nodiscard]] bool SaveColorList(const QString &fileName, bool asHtml, const TColorList &list,
+                                 const TComments &comments, const TColorFormatter &formatColor,
+                                 QString *error);
+
+}  // namespace huevane

@@ -1,0 +1,78 @@
+#include "storage/programfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+namespace huevane {
+
+namespace {
+
+// Whether /sys marks the block device (or, for a partition, its disk) removable.
+bool BlockDeviceRemovable(dev_t device) {
+  const QString link =
+      QStringLiteral("/sys/dev/block/%1:%2").arg(major(device)).arg(minor(device));
+  const QString folder = QFileInfo(link).canonicalFilePath();
+  if (folder.isEmpty()) return false;
+  for (const QString &candidate : {folder + "/removable", folder + "/../removable"}) {
+    QFile flag(candidate);
+    if (flag.open(QIODevice::ReadOnly)) return flag.readAll().trimmed() == "1";
+  }
+  return false;
+}
+
+}  // namespace
+
+QString ProgramFilePath() { return QFile::symLinkTarget(QStringLiteral("/proc/self/exe")); }
+
+QString ChangeFileExt(const QString &path, const QString &extension) {
+  const qsizetype slash = path.lastIndexOf('/');
+  const qsizetype dot = path.lastIndexOf('.');
+  // A dot that starts the name (a hidden file) or lies in a folder name is no extension.
+  if (dot > slash + 1) return path.left(dot) + extension;
+  return path + extension;
+}
+
+bool RunsFromRemovableDrive(const QString &programPath) {
+  const QString canonical = QFileInfo(programPath).canonicalFilePath();
+  if (canonical.startsWith(QLatin1String("/media/")) ||
+      canonical.startsWith(QLatin1String("/run/media/"))) {
+    return true;
+  }
+  struct stat info {};
+  if (canonical.isEmpty() || stat(QFile::encodeName(canonical).constData(), &info) != 0) return false;
+  return BlockDeviceRemovable(info.st_dev);
+}
+
+QString UserSettingsFilePath() {
+  QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + "/.config";
+  return base + "/Huevane/Huevane.cfg";
+}
+
+QString ChooseSettingsFilePath(const QString &programPath, const QStringList &arguments,
+                               bool removable, const QString &userFile) {
+  if (programPath.isEmpty()) return userFile;
+  const QString besideProgram = ChangeFileExt(programPath, QStringLiteral(".ini"));
+  if (removable || QFileInfo(besideProgram).isFile() ||
+      arguments.contains(QStringLiteral("-ini")) || arguments.contains(QStringLiteral("/ini"))) {
+    return besideProgram;
+  }
+  return userFile;
+}
+
+QString SettingsFilePath(const QStringList &arguments) {
+  const QString program = ProgramFilePath();
+  return ChooseSettingsFilePath(program, arguments, RunsFromRemovableDrive(program),
+                                UserSettingsFilePath());
+}
+
+QString StartupColorListPath() {
+  const QString program = ProgramFilePath();
+  return program.isEmpty() ? QString() : ChangeFileExt(program, QStringLiteral(".txt"));
+}
+
+}  // namespace huevane

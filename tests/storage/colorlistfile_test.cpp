@@ -1,0 +1,137 @@
+#include "storage/colorlistfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+using namespace huevane;
+
+namespace {
+
+constexpr TColor kOrange = 0x000080FF;
+constexpr TColor kBlue = 0x00FF0000;
+
+QByteArray ReadAll(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+std::vector<TColor> Colors(const TColorList &list) { return {list.begin(), list.end()}; }
+
+std::string Notation(TColor color) {
+  std::string text = "#";
+  text += std::to_string(color & 0xFF);
+  return text;
+}
+
+class ColorListFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    for (TColor c : {kOrange, kBlue, kOrange, TColor{0}}) list.Append(c);
+    comments.SetComment(kOrange, "Sky");
+    comments.SetComment(kBlue, "<script>alert(1)</script>");
+  }
+  QString Path(const QString &name) const { return dir.filePath(name); }
+
+  QTemporaryDir dir;
+  TColorList list;
+  TComments comments;
+};
+
+}  // namespace
+
+TEST_F(ColorListFile, TextSaveAndLoadRoundTrip) {
+  QString error;
+  ASSERT_TRUE(SaveColorListAsText(Path("list.txt"), list, comments, &error)) << error.toStdString();
+  EXPECT_EQ(ReadAll(Path("list.txt")),
+            "FF 80 00 Sky\r\n00 00 FF <script>alert(1)</script>\r\nFF 80 00 Sky\r\n00 00 00\r\n");
+
+  TColorList loaded;
+  TComments loadedComments;
+  loaded.Append(0x123456);
+  loadedComments.SetComment(0x123456, "replaced");
+  const TColorListLoad result = LoadColorList(Path("list.txt"), loaded, loadedComments);
+  EXPECT_EQ(result.status, TLoadStatus::Loaded);
+  EXPECT_EQ(result.entries, 4u);
+  EXPECT_EQ(Colors(loaded), Colors(list));
+  EXPECT_EQ(loadedComments.GetComment(kOrange), "Sky");
+  EXPECT_EQ(loadedComments.GetComment(kBlue), "<script>alert(1)</script>");
+  EXPECT_EQ(loadedComments.GetComment(0x123456), "");
+}
+
+TEST_F(ColorListFile, NoFileChangesNothing) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.txt"));
+  for (const QString &name : {Path("missing.txt"), Path("folder.txt"), QString()}) {
+    const TColorListLoad result = LoadColorList(name, list, comments);
+    EXPECT_EQ(result.status, TLoadStatus::NoFile);
+    EXPECT_EQ(list.Count(), 4u);
+    EXPECT_EQ(comments.GetComment(kOrange), "Sky");
+  }
+}
+
+TEST_F(ColorListFile, BadLineKeepsTheEntriesBeforeIt) {
+  struct Case {
+    QByteArray bytes;
+    std::vector<TColor> kept;
+  };
+  const Case cases[] = {
+      {"FF 80 00 one\r\n00 00 FF two\r\nno colour here\r\n00 00 00\r\n11 11 11\r\n", {kOrange, kBlue}},
+      {"\xEF\xBB\xBF" "FF 80 00\r\n", {}},  // a BOM fails on line 1
+      {" FF 80 00\r\n", {}},                // so does a leading blank
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.bytes.toStdString());
+    WriteAll(Path("bad.txt"), c.bytes);
+    TColorList loaded;
+    TComments loadedComments;
+    loaded.Append(0x123456);
+    const TColorListLoad result = LoadColorList(Path("bad.txt"), loaded, loadedComments);
+    EXPECT_EQ(result.status, TLoadStatus::Failed);
+    EXPECT_EQ(result.error, Path("bad.txt") + " is not a correct colour list file");
+    EXPECT_EQ(Colors(loaded), c.kept);
+  }
+}
+
+TEST_F(ColorListFile, HtmlPageEscapesComments) {
+  QString error;
+  ASSERT_TRUE(SaveColorListAsHtml(Path("list.htm"), list, comments, Notation, &error));
+  const QByteArray page = ReadAll(Path("list.htm"));
+  EXPECT_TRUE(page.startsWith("<!DOCTYPE html>\r\n"));
+  EXPECT_TRUE(page.contains("<td>&lt;script&gt;alert(1)&lt;/script&gt;</td>\r\n"));
+  EXPECT_FALSE(page.contains("<script>"));
+  EXPECT_TRUE(page.contains("<td style=\"background-color:#FF8000\"></td>\r\n<td>#255</td>\r\n<td>Sky</td>"));
+  // The chosen form decides, not the name typed.
+  ASSERT_TRUE(SaveColorList(Path("typed.htm"), false, list, comments, Notation, &error));
+  EXPECT_TRUE(ReadAll(Path("typed.htm")).startsWith("FF 80 00 Sky\r\n"));
+}
+
+TEST_F(ColorListFile, FailedSaveNamesTheFileAndKeepsTheOldOne) {
+  // Room for the file's own name but not for a temporary name beside it: the
+  // save fails only when the new file is put in place.
+  const QString longName = Path(QString(250, 'a'));
+  WriteAll(longName, "old contents\r\n");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.txt"));
+  for (const QString &target : {longName, Path("folder.txt"), Path("no/such/folder/list.txt")}) {
+    for (bool html : {false, true}) {
+      QString error;
+      EXPECT_FALSE(SaveColorList(target, html, list, comments, Notation, &error));
+      EXPECT_TRUE(error.contains(target)) << error.toStdString();
+    }
+  }
+  EXPECT_EQ(ReadAll(longName), "old contents\r\n");
+  EXPECT_TRUE(QFileInfo(Path("folder.txt")).isDir());
+  EXPECT_EQ(list.Count(), 4u);
+}
