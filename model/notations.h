@@ -33,9 +33,23 @@ inline constexpr std::array<std::string_view, kNotationCount> kNotationNames = {
 // (RGB [0,1] only).
 std::string FormatColorText(TColor color, int notation, bool showHash,
                             std::string_view decimalSeparator = ".");
+// The same text appended to `out`, for callers that write many colours.
+void AppendColorText(std::string &out, TColor color, int notation, bool showHash,
+                     std::string_view decimalSeparator = ".");
+
+// The formatting steps of the HSB/HSV, HSL, HSL (255)/(240) and CMYK notations.
+// "20° 75% 78%": each value rounded (halves to even).
+std::string FormatHSV(const THSV &hsv);
+// "20°, 60%, 49%": Round(H), Round(100 S), Round(100 L).
+std::string FormatHSL(const THSL &hsl);
+// "14, 153, 125": for both byte scales.
+std::string FormatHSLBytes(const THSLBytes &hsl);
+// "0 50 75 22": each ink as Round(100 x).
+std::string FormatCMYK(const TCMYK &cmyk);
 
 // Reads text typed into the current-value box: six hex digits (optionally after
-// "#" and/or "0x"), or three whole numbers 0..255. Anything else gives nothing.
+// "#" and/or "0x"), or three whole numbers 0..255 (optional sign, decimal
+// digits) separated by commas and/or blanks. Anything else gives nothing.
 std::optional<TColor> ParseTypedColor(std::string_view text);
 
 }  // namespace huevane
