@@ -1,0 +1,94 @@
+// Runs `huevane-cli list` as a user would.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct CliRun {
+  int status = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+CliRun List(const QStringList &args) {
+  QProcess process;
+  process.start(HUEVANE_CLI, QStringList{"list"} + args);
+  CliRun run;
+  if (!process.waitForFinished(30000)) return run;
+  run.status = process.exitCode();
+  run.out = process.readAllStandardOutput();
+  run.err = process.readAllStandardError();
+  return run;
+}
+
+QByteArray ReadAll(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+class CliList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    WriteAll(Path("list.txt"), "ff 80 00  Sky \n\n00 00 FF <i>deep</i>\r\nff-80-00 Sky\r\n");
+  }
+  QString Path(const QString &name) const { return dir.filePath(name); }
+  QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(CliList, PrintsEntriesAsTheListShowsThem) {
+  CliRun run = List({Path("list.txt")});
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, "#FF8000 Sky\n#0000FF <i>deep</i>\n#FF8000 Sky\n");
+
+  run = List({"--to", "rgb", Path("list.txt")});
+  EXPECT_EQ(run.out, "255, 128, 0 Sky\n0, 0, 255 <i>deep</i>\n255, 128, 0 Sky\n");
+  run = List({Path("list.txt"), "--no-hash"});
+  EXPECT_EQ(run.out.left(12), "FF8000 Sky\n0");
+}
+
+TEST_F(CliList, ConvertsWithTheProgramsWriters) {
+  const CliRun run = List({Path("list.txt"), "--no-hash", "--text", Path("out.txt"), "--html", Path("out.htm")});
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(ReadAll(Path("out.txt")), "FF 80 00 Sky\r\n00 00 FF <i>deep</i>\r\nFF 80 00 Sky\r\n");
+  const QByteArray page = ReadAll(Path("out.htm"));
+  EXPECT_TRUE(page.contains("<td>0000FF</td>\r\n<td>&lt;i&gt;deep&lt;/i&gt;</td>\r\n")) << page.toStdString();
+}
+
+TEST_F(CliList, BadFilePrintsWhatCameBeforeAndFails) {
+  WriteAll(Path("bad.txt"), "FF 80 00 one\r\n00 00 FF two\r\nnot a colour\r\n11 11 11\r\n");
+  const CliRun run = List({Path("bad.txt"), "--text", Path("out.txt")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "#FF8000 one\n#0000FF two\n");
+  EXPECT_EQ(run.err, (Path("bad.txt") + " is not a correct colour list file\n").toUtf8());
+  EXPECT_FALSE(QFile::exists(Path("out.txt")));  // nothing half-read is written
+}
+
+TEST_F(CliList, RefusesBadUsageAndMissingFiles) {
+  const std::pair<QStringList, int> cases[] = {
+      {{}, 2},
+      {{Path("list.txt"), "--to", "purple"}, 2},
+      {{Path("list.txt"), "--to"}, 2},
+      {{Path("list.txt"), "--bogus"}, 2},
+      {{Path("list.txt"), Path("list.txt")}, 2},
+      {{Path("missing.txt")}, 1},
+      {{Path("list.txt"), "--text", Path("no/such/folder/out.txt")}, 1},
+  };
+  for (const auto &[args, status] : cases) {
+    const CliRun run = List(args);
+    EXPECT_EQ(run.status, status) << args.join(' ').toStdString();
+    EXPECT_FALSE(run.err.isEmpty());
+  }
+}
