@@ -10,6 +10,10 @@ namespace huevane::cli {
 
 using Args = std::vector<std::string>;
 
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUnreadable = 1;  // some input could not be read
+inline constexpr int kExitUsage = 2;
+
 int RunConvert(const Args &args);
 int RunMix(const Args &args);
 int RunHarmonious(const Args &args);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string_view>
 
 namespace {
@@ -37,20 +38,25 @@ constexpr Command kCommands[] = {
 
 int main(int argc, char *argv[]) {
   if (argc < 2) {
-    std::fputs(kUsage, stderr);
-    return 2;
+    std::fprintf(stderr, "huevane-cli: no command given\n\n%s", kUsage);
+    return huevane::cli::kExitUsage;
   }
   huevane::cli::UseUserNumericLocale();
   const std::string_view command = argv[1];
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kUsage, stdout);
-    return 0;
+    return huevane::cli::kExitOk;
   }
   for (const Command &c : kCommands) {
     if (c.name == command) {
-      return c.run(huevane::cli::Args(argv + 2, argv + argc));
+      try {
+        return c.run(huevane::cli::Args(argv + 2, argv + argc));
+      } catch (const std::exception &e) {
+        std::fprintf(stderr, "huevane-cli: %s: %s\n", argv[1], e.what());
+        return huevane::cli::kExitUnreadable;
+      }
     }
   }
   std::fprintf(stderr, "huevane-cli: unknown command '%s'\n\n%s", argv[1], kUsage);
-  return 2;
+  return huevane::cli::kExitUsage;
 }

@@ -1,12 +1,71 @@
-#include "cli/commands.h"
+// huevane-cli mix: the colour the editor's sliders give at whole positions.
 
-#include <cstdio>
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "cli/output.h"
+#include "model/sliders.h"
+
+#include <charconv>
 
 namespace huevane::cli {
 
-int RunMix(const Args &) {
-  std::fputs("huevane-cli: mix is not available yet\n", stderr);
-  return 2;
+namespace {
+
+constexpr std::string_view kCommand = "mix";
+constexpr std::string_view kUsage =
+    "usage: huevane-cli mix --mode rgb|hsv|hsl A B C [--to FORMAT] [--no-hash]\n"
+    "  The colour the editor's three sliders mix at the whole positions A, B, C:\n"
+    "  rgb 0..255 each; hsv and hsl hue 0..360, saturation and value/lightness 0..100.\n";
+
+std::optional<TMixingMode> ParseMode(std::string_view name) {
+  if (name == "rgb") return mmRGB;
+  if (name == "hsv") return mmHSV;
+  if (name == "hsl") return mmHSL;
+  return std::nullopt;
+}
+
+// A whole number: optional sign and decimal digits.
+std::optional<long> ParseWholeNumber(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  long value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+int RunMix(const Args &args) {
+  std::string error;
+  const std::optional<ParsedArgs> parsed =
+      ParseArgs(args, {{"--mode", true}, kToOption, kNoHashOption}, error);
+  if (!parsed) return UsageError(kCommand, error, kUsage);
+  if (parsed->help) return PrintUsage(kUsage);
+  const std::optional<OutputOptions> options = ReadOutputOptions(*parsed, error);
+  if (!options) return UsageError(kCommand, error, kUsage);
+  const std::string *modeName = parsed->Find("--mode");
+  if (modeName == nullptr) return UsageError(kCommand, "--mode is required", kUsage);
+  const std::optional<TMixingMode> mode = ParseMode(*modeName);
+  if (!mode) return UsageError(kCommand, "unknown mode '" + *modeName + "'", kUsage);
+  if (parsed->operands.size() != 3) {
+    return UsageError(kCommand, "three slider positions are needed", kUsage);
+  }
+
+  const TSliderTriple maxima = SliderMaxima(*mode);
+  int positions[3];
+  for (int i = 0; i < 3; ++i) {
+    const std::string &text = parsed->operands[i];
+    const std::optional<long> value = ParseWholeNumber(text);
+    if (!value || *value < 0 || *value > maxima[i]) {
+      ReportError(kCommand, "slider position " + QuoteForMessage(text) + " is not a whole number 0.." +
+                                std::to_string(maxima[i]));
+      return kExitUnreadable;
+    }
+    positions[i] = int(*value);
+  }
+  const TColor color = MixSliderColor(*mode, positions[0], positions[1], positions[2]);
+  WriteOut(FormatForOutput(color, options->format, options->showHash) + '\n');
+  return FinishOutput(kCommand) ? kExitOk : kExitUnreadable;
 }
 
 }  // namespace huevane::cli

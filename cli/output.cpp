@@ -28,13 +28,20 @@ std::optional<int> ParseFormatName(std::string_view name) {
 }
 
 std::string FormatForOutput(TColor color, int format, bool showHash) {
-  if (format != kAllFormats) return FormatColorText(color, format, showHash, DecimalSeparator());
   std::string line;
-  for (int i = 0; i < kNotationCount; ++i) {
-    if (i > 0) line += '\t';
-    line += FormatColorText(color, i, showHash, DecimalSeparator());
-  }
+  AppendForOutput(line, color, format, showHash);
   return line;
+}
+
+void AppendForOutput(std::string &out, TColor color, int format, bool showHash) {
+  if (format != kAllFormats) {
+    AppendColorText(out, color, format, showHash, DecimalSeparator());
+    return;
+  }
+  for (int i = 0; i < kNotationCount; ++i) {
+    if (i > 0) out += '\t';
+    AppendColorText(out, color, i, showHash, DecimalSeparator());
+  }
 }
 
 void UseUserNumericLocale() {

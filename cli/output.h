@@ -17,6 +17,8 @@ std::optional<int> ParseFormatName(std::string_view name);
 // The colour in `format`; kAllFormats gives the nine notations separated by TABs.
 // Decimal separators follow the user's LC_NUMERIC (see UseUserNumericLocale).
 std::string FormatForOutput(TColor color, int format, bool showHash);
+// The same text appended to `out`, for commands that write many colours.
+void AppendForOutput(std::string &out, TColor color, int format, bool showHash);
 
 // Adopts the user's LC_NUMERIC; call once at start.
 void UseUserNumericLocale();

@@ -1,0 +1,118 @@
+#include "cli/arguments.h"
+
+#include "cli/output.h"
+
+#include <cstdio>
+
+namespace huevane::cli {
+
+const std::string *ParsedArgs::Find(std::string_view name) const {
+  const std::string *value = nullptr;
+  for (const auto &[option, v] : options) {
+    if (option == name) value = &v;
+  }
+  return value;
+}
+
+std::optional<ParsedArgs> ParseArgs(const Args &args, std::initializer_list<OptionSpec> specs,
+                                    std::string &error) {
+  ParsedArgs parsed;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string &word = args[i];
+    if (optionsEnded || word.size() < 2 || word.compare(0, 2, "--") != 0) {
+      if (!optionsEnded && word == "-h") {
+        parsed.help = true;
+      } else {
+        parsed.operands.push_back(word);
+      }
+      continue;
+    }
+    if (word == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (word == "--help") {
+      parsed.help = true;
+      continue;
+    }
+    const std::size_t equals = word.find('=');
+    const std::string_view name = std::string_view(word).substr(0, equals);
+    const OptionSpec *spec = nullptr;
+    for (const OptionSpec &s : specs) {
+      if (s.name == name) spec = &s;
+    }
+    if (spec == nullptr) {
+      error = "unknown option '" + std::string(name) + "'";
+      return std::nullopt;
+    }
+    if (!spec->takesValue) {
+      if (equals != std::string::npos) {
+        error = "option '" + std::string(name) + "' takes no value";
+        return std::nullopt;
+      }
+      parsed.options.emplace_back(name, std::string());
+    } else if (equals != std::string::npos) {
+      parsed.options.emplace_back(name, word.substr(equals + 1));
+    } else if (i + 1 < args.size()) {
+      parsed.options.emplace_back(name, args[++i]);
+    } else {
+      error = "option '" + std::string(name) + "' needs a value";
+      return std::nullopt;
+    }
+  }
+  return parsed;
+}
+
+std::optional<OutputOptions> ReadOutputOptions(const ParsedArgs &args, std::string &error) {
+  OutputOptions options;
+  if (const std::string *name = args.Find(kToOption.name)) {
+    const std::optional<int> format = ParseFormatName(*name);
+    if (!format) {
+      error = "unknown FORMAT '" + *name + "'";
+      return std::nullopt;
+    }
+    options.format = *format;
+  }
+  options.showHash = !args.Has(kNoHashOption.name);
+  return options;
+}
+
+void ReportError(std::string_view command, std::string_view message) {
+  std::fprintf(stderr, "huevane-cli: %.*s: %.*s\n", int(command.size()), command.data(),
+               int(message.size()), message.data());
+}
+
+int UsageError(std::string_view command, std::string_view message, std::string_view usage) {
+  ReportError(command, message);
+  std::fwrite(usage.data(), 1, usage.size(), stderr);
+  return kExitUsage;
+}
+
+int PrintUsage(std::string_view usage) {
+  WriteOut(usage);
+  return FinishOutput("help") ? kExitOk : kExitUnreadable;
+}
+
+std::string QuoteForMessage(std::string_view text) {
+  constexpr std::size_t kLongest = 80;
+  std::string quoted = "\"";
+  for (std::size_t i = 0; i < text.size() && i < kLongest; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    quoted += (c < ' ' || c == 0x7F) ? '?' : char(c);
+  }
+  quoted += text.size() > kLongest ? "\"..." : "\"";
+  return quoted;
+}
+
+bool WriteOut(std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+}
+
+bool FinishOutput(std::string_view command) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+  ReportError(command, "cannot write the output");
+  return false;
+}
+
+}  // namespace huevane::cli
