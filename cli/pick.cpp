@@ -1,12 +1,74 @@
-#include "cli/commands.h"
+// huevane-cli pick: the screen colour under the pointer, or at a given point, read by
+// the picker's own sampler.
 
-#include <cstdio>
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "cli/output.h"
+#include "platform/os.h"
+
+#include <charconv>
+#include <cstdint>
 
 namespace huevane::cli {
 
-int RunPick(const Args &) {
-  std::fputs("huevane-cli: pick is not available yet\n", stderr);
-  return 2;
+namespace {
+
+constexpr std::string_view kCommand = "pick";
+constexpr std::string_view kUsage =
+    "usage: huevane-cli pick [--area 1|3|5] [--at X,Y] [--to FORMAT] [--no-hash]\n"
+    "  The colour of the screen pixel under the pointer (or at X,Y in screen pixels),\n"
+    "  or the mean of the 3 x 3 or 5 x 5 block around it. Points off the display read\n"
+    "  as white.\n";
+
+std::optional<std::int32_t> ParseCoordinate(std::string_view text) {
+  std::int32_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+int RunPick(const Args &args) {
+  std::string error;
+  const std::optional<ParsedArgs> parsed =
+      ParseArgs(args, {{"--area", true}, {"--at", true}, kToOption, kNoHashOption}, error);
+  if (!parsed) return UsageError(kCommand, error, kUsage);
+  if (parsed->help) return PrintUsage(kUsage);
+  const std::optional<OutputOptions> options = ReadOutputOptions(*parsed, error);
+  if (!options) return UsageError(kCommand, error, kUsage);
+  if (!parsed->operands.empty()) {
+    return UsageError(kCommand, "unexpected argument " + QuoteForMessage(parsed->operands.front()), kUsage);
+  }
+
+  int area = 1;
+  if (const std::string *text = parsed->Find("--area")) {
+    if (*text == "1" || *text == "3" || *text == "5") {
+      area = (*text)[0] - '0';
+    } else {
+      return UsageError(kCommand, "--area must be 1, 3 or 5, not " + QuoteForMessage(*text), kUsage);
+    }
+  }
+  std::optional<QPoint> at;
+  if (const std::string *text = parsed->Find("--at")) {
+    const std::string_view value = *text;
+    const std::size_t comma = value.find(',');
+    const auto x = ParseCoordinate(value.substr(0, comma));
+    const auto y = comma == std::string_view::npos ? std::nullopt : ParseCoordinate(value.substr(comma + 1));
+    if (!x || !y) return UsageError(kCommand, "--at needs X,Y, not " + QuoteForMessage(*text), kUsage);
+    at = QPoint(*x, *y);
+  }
+
+  QString problem;
+  const std::unique_ptr<TColorSampler> sampler = CreateColorSampler(&problem);
+  if (!sampler) {
+    ReportError(kCommand, problem.toStdString());
+    return kExitUnreadable;
+  }
+  const QPoint point = at ? *at : sampler->CursorPos();
+  const TColor color = sampler->SampleColor(point.x(), point.y(), area);
+  WriteOut(FormatForOutput(color, options->format, options->showHash) + '\n');
+  return FinishOutput(kCommand) ? kExitOk : kExitUnreadable;
 }
 
 }  // namespace huevane::cli

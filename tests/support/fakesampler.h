@@ -1,0 +1,50 @@
+#pragma once
+// A TColorSampler for window tests: the screen is a QImage, the pointer a point, and
+// the hotkey is "pressed" by the test.
+
+#include "platform/os.h"
+#include "platform/pixelblock.h"
+
+#include <QImage>
+#include <QPoint>
+
+#include <optional>
+#include <vector>
+
+namespace huevane::test {
+
+class TFakeSampler final : public TColorSampler, public TScreenSource {
+public:
+  explicit TFakeSampler(QImage screen);
+
+  THotKeyStatus ApplyHotKey() override;
+  TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t areaSize) override;
+  void DrawMagnified(const TRect &source, const TRect &dest, QPainter &canvas) override;
+  QPoint CursorPos() override { return FCursor; }
+  void SetCursorPos(QPoint pos) override;
+
+  TRect Bounds() override;
+  bool ReadInside(const TRect &rect, TColor *out) override;
+
+  // The screen the sampler reads; tests may paint on it.
+  QImage &Screen() { return FScreen; }
+  void SetScreenPixel(int x, int y, TColor color);
+
+  // Presses the registered hotkey: posts a pick when one is registered.
+  void PressHotKey();
+  bool Registered() const { return FRegistered; }
+  TShortCut RegisteredShortCut() const { return FRegistered ? FShortCut : 0; }
+
+  // The hotkey value of each ApplyHotKey, in order.
+  std::vector<TShortCut> Applied;
+  // Makes the following registrations report this instead of succeeding (a conflict,
+  // say); reset() to succeed again.
+  std::optional<THotKeyStatus> FailWith;
+
+private:
+  QImage FScreen;
+  QPoint FCursor;
+  bool FRegistered = false;
+};
+
+}  // namespace huevane::test

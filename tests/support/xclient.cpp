@@ -1,0 +1,177 @@
+#include "tests/support/xclient.h"
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+#include <xcb/xtest.h>
+
+#define XK_MISCELLANY
+#include <X11/keysymdef.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace huevane::test {
+
+namespace {
+
+struct FreeDeleter {
+  void operator()(void *p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+}  // namespace
+
+TXClient::TXClient() {
+  int screenNumber = 0;
+  FConnection = xcb_connect(nullptr, &screenNumber);
+  if (xcb_connection_has_error(FConnection)) return;
+  xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(FConnection));
+  for (int i = 0; i < screenNumber && it.rem > 0; ++i) xcb_screen_next(&it);
+  FRoot = it.data->root;
+  FDepth = it.data->root_depth;
+  FWidth = it.data->width_in_pixels;
+  FHeight = it.data->height_in_pixels;
+  FKeySymbols = xcb_key_symbols_alloc(FConnection);
+}
+
+TXClient::~TXClient() {
+  if (FKeySymbols != nullptr) xcb_key_symbols_free(FKeySymbols);
+  xcb_disconnect(FConnection);
+}
+
+bool TXClient::Ok() const { return FConnection != nullptr && xcb_connection_has_error(FConnection) == 0; }
+
+void TXClient::Sync() {
+  Reply<xcb_get_input_focus_reply_t> r(
+      xcb_get_input_focus_reply(FConnection, xcb_get_input_focus(FConnection), nullptr));
+}
+
+std::uint32_t TXClient::ShowPicture(int x, int y, int width, int height,
+                                    const std::function<TColor(int, int)> &pixel) {
+  // The picture is the window's background, so the server repaints it by itself.
+  const xcb_pixmap_t pixmap = xcb_generate_id(FConnection);
+  xcb_create_pixmap(FConnection, FDepth, pixmap, FRoot, static_cast<std::uint16_t>(width),
+                    static_cast<std::uint16_t>(height));
+  const xcb_gcontext_t gc = xcb_generate_id(FConnection);
+  xcb_create_gc(FConnection, gc, pixmap, 0, nullptr);
+  std::vector<std::uint32_t> data(static_cast<std::size_t>(width));
+  for (int row = 0; row < height; ++row) {
+    for (int col = 0; col < width; ++col) {
+      const TColor c = pixel(col, row);
+      // Depth 24 in 32-bit little-endian words, 0x00RRGGBB, as Xvfb keeps it.
+      data[static_cast<std::size_t>(col)] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    }
+    xcb_put_image(FConnection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, static_cast<std::uint16_t>(width), 1, 0,
+                  static_cast<std::int16_t>(row), 0, FDepth, static_cast<std::uint32_t>(width * 4),
+                  reinterpret_cast<const std::uint8_t *>(data.data()));
+  }
+  const xcb_window_t window = xcb_generate_id(FConnection);
+  const std::uint32_t values[] = {pixmap, 1};
+  xcb_create_window(FConnection, FDepth, window, FRoot, static_cast<std::int16_t>(x),
+                    static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
+                    static_cast<std::uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                    XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, values);
+  xcb_map_window(FConnection, window);
+  xcb_free_gc(FConnection, gc);
+  xcb_free_pixmap(FConnection, pixmap);
+  Sync();
+  return window;
+}
+
+void TXClient::Destroy(std::uint32_t window) {
+  xcb_destroy_window(FConnection, window);
+  Sync();
+}
+
+std::uint8_t TXClient::Keycode(std::uint32_t keysym) {
+  std::unique_ptr<xcb_keycode_t, FreeDeleter> codes(xcb_key_symbols_get_keycode(FKeySymbols, keysym));
+  return codes ? codes.get()[0] : 0;
+}
+
+std::uint16_t TXClient::ModifierOf(std::uint32_t keysym) {
+  const std::uint8_t code = Keycode(keysym);
+  Reply<xcb_get_modifier_mapping_reply_t> map(
+      xcb_get_modifier_mapping_reply(FConnection, xcb_get_modifier_mapping(FConnection), nullptr));
+  if (!map || code == 0) return 0;
+  const xcb_keycode_t *keys = xcb_get_modifier_mapping_keycodes(map.get());
+  for (int row = 0; row < 8; ++row) {
+    for (int k = 0; k < map->keycodes_per_modifier; ++k) {
+      if (keys[row * map->keycodes_per_modifier + k] == code) return static_cast<std::uint16_t>(1u << row);
+    }
+  }
+  return 0;
+}
+
+int TXClient::GrabKey(std::uint8_t keycode, std::uint16_t modifiers) {
+  xcb_generic_error_t *error = xcb_request_check(
+      FConnection, xcb_grab_key_checked(FConnection, 1, FRoot, modifiers, keycode, XCB_GRAB_MODE_ASYNC,
+                                        XCB_GRAB_MODE_ASYNC));
+  const int code = error != nullptr ? error->error_code : 0;
+  std::free(error);
+  return code;
+}
+
+void TXClient::UngrabKey(std::uint8_t keycode, std::uint16_t modifiers) {
+  xcb_ungrab_key(FConnection, keycode, FRoot, modifiers);
+  Sync();
+}
+
+void TXClient::Press(std::uint8_t keycode) {
+  xcb_test_fake_input(FConnection, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+}
+
+void TXClient::Release(std::uint8_t keycode) {
+  xcb_test_fake_input(FConnection, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+}
+
+void TXClient::Tap(const std::vector<std::uint8_t> &chord) {
+  for (std::uint8_t k : chord) Press(k);
+  for (auto it = chord.rbegin(); it != chord.rend(); ++it) Release(*it);
+  Sync();
+}
+
+bool TXClient::LockOn(std::uint32_t keysym) {
+  Reply<xcb_query_pointer_reply_t> p(
+      xcb_query_pointer_reply(FConnection, xcb_query_pointer(FConnection, FRoot), nullptr));
+  return p && (p->mask & ModifierOf(keysym)) != 0;
+}
+
+void TXClient::SetLock(std::uint32_t keysym, bool on) {
+  if (LockOn(keysym) != on) Tap({Keycode(keysym)});
+}
+
+void TXClient::MapKey(std::uint8_t keycode, std::uint32_t keysym) {
+  const xcb_keysym_t syms[] = {keysym};
+  xcb_change_keyboard_mapping(FConnection, 1, keycode, 1, syms);
+  Sync();
+  xcb_key_symbols_free(FKeySymbols);
+  FKeySymbols = xcb_key_symbols_alloc(FConnection);
+}
+
+std::uint8_t TXClient::UnusedKeycode() {
+  const xcb_setup_t *setup = xcb_get_setup(FConnection);
+  for (int code = setup->max_keycode; code >= setup->min_keycode; --code) {
+    bool used = false;
+    for (int col = 0; col < 4 && !used; ++col) {
+      used = xcb_key_symbols_get_keysym(FKeySymbols, static_cast<xcb_keycode_t>(code), col) != XCB_NO_SYMBOL;
+    }
+    if (!used) return static_cast<std::uint8_t>(code);
+  }
+  return 0;
+}
+
+void TXClient::MovePointer(int x, int y) {
+  xcb_test_fake_input(FConnection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, FRoot, static_cast<std::int16_t>(x),
+                      static_cast<std::int16_t>(y), 0);
+  Sync();
+}
+
+void TXClient::PointerPos(int &x, int &y) {
+  Reply<xcb_query_pointer_reply_t> p(
+      xcb_query_pointer_reply(FConnection, xcb_query_pointer(FConnection, FRoot), nullptr));
+  x = p ? p->root_x : -1;
+  y = p ? p->root_y : -1;
+}
+
+}  // namespace huevane::test
