@@ -42,6 +42,8 @@ class TComments {
   void SetComment(TColor color, std::string_view text);
   void Clear() { FMap.clear(); }
   std::size_t Count() const { return FMap.size(); }
+  // Room for `count` colours, so that loading a long file does not rehash.
+  void Reserve(std::size_t count) { FMap.reserve(count); }
 
  private:
   std::unordered_map<TColor, std::string> FMap;

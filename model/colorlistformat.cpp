@@ -43,26 +43,36 @@ void AppendLine(std::string &out, std::string_view line) {
 
 }  // namespace
 
-std::string FormatColorListLine(TColor color, std::string_view comment) {
+namespace {
+
+void AppendColorListLine(std::string &out, TColor color, std::string_view comment) {
   const TColorBytes bytes = ColorToBytes(color);
+  AppendHexByte(out, bytes.red);
+  out += ' ';
+  AppendHexByte(out, bytes.green);
+  out += ' ';
+  AppendHexByte(out, bytes.blue);
+  if (comment.empty()) return;
+  out += ' ';
+  for (char c : comment) out += (c == '\r' || c == '\n') ? ' ' : c;
+}
+
+}  // namespace
+
+std::string FormatColorListLine(TColor color, std::string_view comment) {
   std::string line;
   line.reserve(9 + comment.size());
-  AppendHexByte(line, bytes.red);
-  line += ' ';
-  AppendHexByte(line, bytes.green);
-  line += ' ';
-  AppendHexByte(line, bytes.blue);
-  if (!comment.empty()) {
-    line += ' ';
-    for (char c : comment) line += (c == '\r' || c == '\n') ? ' ' : c;
-  }
+  AppendColorListLine(line, color, comment);
   return line;
 }
 
 std::string ColorListText(const TColorList &list, const TComments &comments) {
   std::string text;
   text.reserve(list.Count() * 10);
-  for (TColor color : list) AppendLine(text, FormatColorListLine(color, comments.GetComment(color)));
+  for (TColor color : list) {
+    AppendColorListLine(text, color, comments.GetComment(color));
+    text += kLineEnd;
+  }
   return text;
 }
 
@@ -84,6 +94,8 @@ TColorListLine ParseColorListLine(std::string_view line) {
 
 TColorListParse ParseColorListText(std::string_view text, TColorList &list, TComments &comments) {
   TColorListParse result;
+  // An entry takes at least 9 bytes with its line end.
+  comments.Reserve(comments.Count() + text.size() / 9 + 1);
   std::size_t lineNumber = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
