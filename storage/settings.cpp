@@ -2,6 +2,8 @@
 
 #include "lang/inifile.h"
 
+#include <QFileInfo>
+
 namespace huevane {
 
 namespace {
@@ -56,6 +58,11 @@ TSettings LoadSettings(const QString &path) {
 }
 
 bool SaveSettings(const TSettings &settings, const QString &path, QString *error) {
+  // Rewriting a file we cannot read would drop the keys and sections it holds.
+  if (const QFileInfo info(path); info.isFile() && !info.isReadable()) {
+    if (error != nullptr) *error = QStringLiteral("Could not read file \"%1\"").arg(path);
+    return false;
+  }
   TIniDocument ini = ReadIniFile(path);
   WriteSettings(settings, ini);
   return WriteIniFile(ini, path, error);
