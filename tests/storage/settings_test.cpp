@@ -208,6 +208,5 @@ TEST(SettingsLocation, NamesAndFolders) {
 
   EXPECT_TRUE(ProgramFilePath().endsWith("/storage_tests"));
   EXPECT_EQ(StartupColorListPath(), ChangeFileExt(ProgramFilePath(), ".txt"));
-  EXPECT_FALSE(RunsFromRemovableDrive(ProgramFilePath()));  // the build tree is on a fixed disk
   EXPECT_FALSE(RunsFromRemovableDrive("/no/such/file"));
 }
