@@ -5,3 +5,10 @@ TfmColorPicker::TfmColorPicker(QWidget *parent) : QMainWindow(parent) {
   // The trailing blank is part of the title.
   setWindowTitle("Huevane ");
 }
+
+void TfmColorPicker::RestoreAndRaise() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}

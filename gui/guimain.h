@@ -8,4 +8,8 @@ class TfmColorPicker : public QMainWindow {
 
 public:
   explicit TfmColorPicker(QWidget *parent = nullptr);
+
+public slots:
+  // Another start asked for us: un-minimise, show and come to the front.
+  void RestoreAndRaise();
 };

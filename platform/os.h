@@ -115,6 +115,11 @@ std::unique_ptr<TColorSampler> CreateColorSampler(QString *error = nullptr);
 // Empty when the program's display can be reached, else a one-line reason.
 QString DisplayProblem();
 
+// Makes Qt use the display this build samples (X11, through XWayland on a Wayland
+// session); call before the application object exists. Returns a one-line note for the
+// user when the session limits what works, else empty.
+QString ChooseDisplayPlatform();
+
 // ---- Keys and pointer ---------------------------------------------------------
 
 // The modifier set of a Qt key event (Qt's Meta is the Super/Windows key).

@@ -202,9 +202,15 @@ void TColorSamplerX11::Ungrab() {
   FRelevantMask = 0;
 }
 
+void TColorSamplerX11::Sync() {
+  XcbReply<xcb_get_input_focus_reply_t> reply(
+      xcb_get_input_focus_reply(FConnection, xcb_get_input_focus(FConnection), nullptr));
+}
+
 THotKeyStatus TColorSamplerX11::ApplyHotKey() {
   Ungrab();
-  xcb_flush(FConnection);
+  // Released for good before we return: the hotkey dialog lets the user press it next.
+  Sync();
   if (FKey == 0) return {THotKeyStatus::NoHotKey, 0, {}};
 
   auto unavailable = [this](const char *why) {
@@ -257,7 +263,7 @@ THotKeyStatus TColorSamplerX11::ApplyHotKey() {
   if (firstError != 0) {
     // All or nothing: a partial grab would work with some lock keys only.
     Ungrab();
-    xcb_flush(FConnection);
+    Sync();
     if (conflict) return {THotKeyStatus::Conflict, kBadAccess, {}};
     return {THotKeyStatus::SystemError, firstError,
             QStringLiteral("%1 in GrabKey").arg(QLatin1String(XErrorName(firstError)))};
@@ -334,6 +340,17 @@ QString DisplayProblem() {
   const bool failed = xcb_connection_has_error(connection) != 0;
   xcb_disconnect(connection);
   return failed ? NoDisplayText() : QString();
+}
+
+QString ChooseDisplayPlatform() {
+  // Only X11 lets a program read other programs' pixels and grab a key for itself.
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                       qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+  if (!wayland || qEnvironmentVariableIsEmpty("DISPLAY")) return {};
+  return QStringLiteral(
+      "Wayland session: running through XWayland; the colour under the pointer, its position and "
+      "the hotkey work only over X11 windows.");
 }
 
 std::unique_ptr<TColorSampler> CreateColorSampler(QString *error) {

@@ -47,6 +47,7 @@ private:
 
   bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
   void Ungrab();
+  void Sync();  // waits until the server has handled everything sent
   std::vector<std::uint16_t> LockVariants() const;
   TModifierBits ReadModifierBits();
   void KeyboardChanged();

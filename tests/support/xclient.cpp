@@ -8,6 +8,7 @@
 #include <X11/keysymdef.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace huevane::test {
@@ -172,6 +173,60 @@ void TXClient::PointerPos(int &x, int &y) {
       xcb_query_pointer_reply(FConnection, xcb_query_pointer(FConnection, FRoot), nullptr));
   x = p ? p->root_x : -1;
   y = p ? p->root_y : -1;
+}
+
+}  // namespace huevane::test
+
+namespace huevane::test {
+
+namespace {
+
+std::uint32_t Atom(xcb_connection_t *c, const char *name) {
+  Reply<xcb_intern_atom_reply_t> r(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+  return r ? r->atom : 0;
+}
+
+std::string Property(xcb_connection_t *c, std::uint32_t window, std::uint32_t property) {
+  Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(
+      c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
+  if (!r) return {};
+  return std::string(static_cast<const char *>(xcb_get_property_value(r.get())),
+                     static_cast<std::size_t>(xcb_get_property_value_length(r.get())));
+}
+
+std::vector<std::uint32_t> Children(xcb_connection_t *c, std::uint32_t root) {
+  Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+  if (!tree) return {};
+  const xcb_window_t *w = xcb_query_tree_children(tree.get());
+  return std::vector<std::uint32_t>(w, w + xcb_query_tree_children_length(tree.get()));
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> TXClient::FindWindows(const std::string &title, bool viewableOnly) {
+  const std::uint32_t netWmName = Atom(FConnection, "_NET_WM_NAME");
+  std::vector<std::uint32_t> found;
+  for (std::uint32_t w : Children(FConnection, FRoot)) {
+    std::string name = Property(FConnection, w, netWmName);
+    if (name.empty()) name = Property(FConnection, w, XCB_ATOM_WM_NAME);
+    if (name == title && (!viewableOnly || IsViewable(w))) found.push_back(w);
+  }
+  return found;
+}
+
+int TXClient::StackingIndex(std::uint32_t window) {
+  const std::vector<std::uint32_t> children = Children(FConnection, FRoot);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (children[i] == window) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool TXClient::IsViewable(std::uint32_t window) {
+  Reply<xcb_get_window_attributes_reply_t> a(
+      xcb_get_window_attributes_reply(FConnection, xcb_get_window_attributes(FConnection, window), nullptr));
+  return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 }  // namespace huevane::test

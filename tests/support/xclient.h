@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 struct xcb_connection_t;
@@ -53,6 +54,12 @@ public:
   void MapKey(std::uint8_t keycode, std::uint32_t keysym);
   // A key code that produces nothing now (0 when there is none).
   std::uint8_t UnusedKeycode();
+
+  // Top-level windows (children of the root) titled exactly `title`, in stacking order.
+  std::vector<std::uint32_t> FindWindows(const std::string &title, bool viewableOnly = true);
+  // Position among the root's children, bottom first; -1 when not one of them.
+  int StackingIndex(std::uint32_t window);
+  bool IsViewable(std::uint32_t window);
 
   // Moves the pointer (XTEST motion) and reads it back.
   void MovePointer(int x, int y);

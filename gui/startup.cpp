@@ -1,0 +1,58 @@
+#include "gui/startup.h"
+
+#include "gui/guimain.h"
+#include "platform/os.h"
+#include "platform/singleinstance.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace huevane {
+
+namespace {
+
+void Say(const QString &line) { std::fprintf(stderr, "huevane: %s\n", line.toLocal8Bit().constData()); }
+
+}  // namespace
+
+int RunPicker(int argc, char *argv[]) {
+  const QString note = ChooseDisplayPlatform();
+  if (!note.isEmpty()) Say(note);
+  // Checked first: Qt would abort without a display.
+  if (const QString problem = DisplayProblem(); !problem.isEmpty()) {
+    Say(problem);
+    return 1;
+  }
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Huevane"));
+
+  // A second start hands over to the first and ends before any window or settings file.
+  QString problem;
+  const QString directory = TSingleInstance::DefaultDirectory(&problem);
+  TSingleInstance instance(directory, QStringLiteral("huevane-") +
+                                          TSingleInstance::DisplayKey(qEnvironmentVariable("DISPLAY")));
+  const TSingleInstance::TRole role =
+      directory.isEmpty() ? TSingleInstance::TRole::Unguarded : instance.Claim();
+  switch (role) {
+    case TSingleInstance::TRole::Secondary:
+      return 0;
+    case TSingleInstance::TRole::NoAnswer:
+      Say(QStringLiteral("Huevane is already running on this display but does not answer."));
+      return 1;
+    case TSingleInstance::TRole::Unguarded:
+      Say(QStringLiteral("cannot tell whether Huevane is already running (%1).")
+              .arg(problem.isEmpty() ? instance.Problem() : problem));
+      break;
+    case TSingleInstance::TRole::Primary:
+      break;
+  }
+
+  TfmColorPicker window;
+  QObject::connect(&instance, &TSingleInstance::RaiseRequested, &window, &TfmColorPicker::RestoreAndRaise);
+  window.show();
+  return QApplication::exec();
+}
+
+}  // namespace huevane

@@ -1,0 +1,95 @@
+// The single-instance rule between real processes of the picker.
+#include "tests/support/xclient.h"
+#include "tests/support/xdisplay.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace huevane {
+namespace {
+
+constexpr char kTitle[] = "Huevane ";
+
+class PickerProcesses : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_NE(test::EnsureGuiApp(), nullptr);
+    client = std::make_unique<test::TXClient>();
+    ASSERT_TRUE(client->Ok());
+    ASSERT_TRUE(QDir().mkdir(tmp.path() + "/runtime"));
+    QFile::setPermissions(tmp.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", tmp.path() + "/runtime");
+    env.insert("XDG_CONFIG_HOME", tmp.path() + "/config");
+  }
+
+  void TearDown() override {
+    for (auto &p : pickers) {
+      p->kill();
+      p->waitForFinished(5000);
+    }
+  }
+
+  QProcess &Start() {
+    pickers.push_back(std::make_unique<QProcess>());
+    QProcess &p = *pickers.back();
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QStringLiteral(HUEVANE_GUI_PATH), {});
+    EXPECT_TRUE(p.waitForStarted(5000));
+    return p;
+  }
+
+  std::size_t Windows() { return client->FindWindows(kTitle).size(); }
+
+  bool WaitForWindows(std::size_t n, int ms = 10000) {
+    return test::WaitUntil([&] { return Windows() == n; }, ms);
+  }
+
+  QTemporaryDir tmp;
+  QProcessEnvironment env;
+  std::unique_ptr<test::TXClient> client;
+  std::vector<std::unique_ptr<QProcess>> pickers;
+};
+
+TEST_F(PickerProcesses, StartsAtTheSameMomentGiveOneWindow) {
+  for (int round = 0; round < 3; ++round) {
+    QProcess &a = Start();
+    QProcess &b = Start();
+    ASSERT_TRUE(test::WaitUntil(
+        [&] { return a.state() == QProcess::NotRunning || b.state() == QProcess::NotRunning; }, 15000))
+        << "round " << round << ": neither start ended";
+    QProcess &ended = a.state() == QProcess::NotRunning ? a : b;
+    QProcess &running = &ended == &a ? b : a;
+    EXPECT_EQ(ended.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(ended.exitCode(), 0);
+    EXPECT_TRUE(WaitForWindows(1)) << "round " << round;
+    test::ProcessEventsFor(300);
+    EXPECT_EQ(Windows(), 1u) << "round " << round;
+    EXPECT_EQ(running.state(), QProcess::Running);
+    running.terminate();
+    running.waitForFinished(5000);
+    ASSERT_TRUE(WaitForWindows(0));
+  }
+}
+
+TEST_F(PickerProcesses, CrashedInstanceDoesNotBlockTheNext) {
+  QProcess &first = Start();
+  ASSERT_TRUE(WaitForWindows(1));
+  first.kill();  // no clean-up: its lock file and socket stay behind
+  first.waitForFinished(5000);
+  ASSERT_TRUE(WaitForWindows(0));
+  QProcess &next = Start();
+  EXPECT_TRUE(WaitForWindows(1)) << "the next start must take over";
+  EXPECT_EQ(next.state(), QProcess::Running);
+}
+
+}  // namespace
+}  // namespace huevane

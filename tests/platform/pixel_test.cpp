@@ -1,0 +1,185 @@
+// The sampler's arithmetic and the screen read, against a screen made in memory.
+#include "platform/pixelblock.h"
+#include "platform/pixelformat.h"
+#include "tests/support/fakesampler.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace huevane {
+namespace {
+
+constexpr TColor kWhite = 0xFFFFFF;
+
+// A 40 × 30 screen that records each read it is asked for.
+class TRecordingScreen : public TScreenSource {
+public:
+  TRecordingScreen() : Pixels(40 * 30, 0) {}
+  TRect Bounds() override { return {0, 0, 40, 30}; }
+  bool ReadInside(const TRect &rect, TColor *out) override {
+    Reads.push_back(rect);
+    if (Fail) return false;
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+      for (int x = rect.Left; x < rect.Right; ++x) *out++ = Pixels[y * 40 + x];
+    return true;
+  }
+  void Set(int x, int y, TColor c) { Pixels[y * 40 + x] = c; }
+
+  std::vector<TColor> Pixels;
+  std::vector<TRect> Reads;
+  bool Fail = false;
+};
+
+TEST(PixelBlock, ReadsOnlyTheOnScreenPartInOneRequest) {
+  TRecordingScreen screen;
+  screen.Set(39, 29, 0x123456);
+  screen.Set(38, 28, 0x654321);
+  // Crosses the right and bottom edges.
+  const TPixelBlock block = ReadPixelBlock(screen, {37, 27, 42, 32});
+  ASSERT_EQ(screen.Reads.size(), 1u);
+  EXPECT_EQ(screen.Reads[0], (TRect{37, 27, 40, 30}));
+  EXPECT_EQ(block.At(39, 29), 0x123456u);
+  EXPECT_EQ(block.At(38, 28), 0x654321u);
+  EXPECT_EQ(block.At(40, 29), kUnreadableColor);
+  EXPECT_EQ(block.At(39, 30), kUnreadableColor);
+  EXPECT_EQ(block.At(41, 31), kUnreadableColor);
+
+  // Crosses the left and top edges.
+  screen.Reads.clear();
+  ReadPixelBlock(screen, {-2, -3, 2, 1});
+  ASSERT_EQ(screen.Reads.size(), 1u);
+  EXPECT_EQ(screen.Reads[0], (TRect{0, 0, 2, 1}));
+
+  // Wholly off the screen: nothing is asked.
+  screen.Reads.clear();
+  const TPixelBlock off = ReadPixelBlock(screen, {40, 0, 45, 5});
+  EXPECT_TRUE(screen.Reads.empty());
+  EXPECT_EQ(off.At(42, 2), kUnreadableColor);
+}
+
+TEST(PixelBlock, FailedReadIsUnreadable) {
+  TRecordingScreen screen;
+  screen.Fail = true;
+  EXPECT_EQ(SampleFromScreen(screen, 5, 5, 1), kUnreadableColor);
+  EXPECT_EQ(SampleFromScreen(screen, 5, 5, 3), kWhite);
+}
+
+TEST(PixelBlock, AveragesFollowTheRoundingRules) {
+  struct Case {
+    const char *name;
+    std::vector<std::pair<int, TColor>> cells;  // index in the block (row-major) -> colour
+    int n;
+    TColor expected;
+  };
+  std::vector<std::pair<int, TColor>> checker;
+  for (int i = 0; i < 25; ++i) checker.push_back({i, (i % 2 == 0) ? kWhite : 0});  // 13 white
+  const Case cases[] = {
+      {"eight black, one white", {{4, kWhite}}, 3, 0x1C1C1C},          // 255/9 = 28.33
+      {"red sum 13", {{0, 13}}, 3, 0x000001},                          // 1.44
+      {"red sum 14", {{8, 14}}, 3, 0x000002},                          // 1.56
+      {"channels apart", {{0, 0x0D0E0D}}, 3, 0x010201},
+      {"5x5 alternating", checker, 5, 0x858585},                       // 3315/25 = 132.6
+      {"single black pixel", {}, 1, 0},
+  };
+  for (const Case &c : cases) {
+    TRecordingScreen screen;
+    const int half = c.n / 2;
+    for (const auto &[index, colour] : c.cells) screen.Set(10 - half + index % c.n, 10 - half + index / c.n, colour);
+    EXPECT_EQ(SampleFromScreen(screen, 10, 10, c.n), c.expected) << c.name;
+    EXPECT_EQ(screen.Reads.size(), 1u) << c.name << ": one request per sample";
+  }
+}
+
+TEST(PixelBlock, OffDisplayPointsCountAsWhite) {
+  TRecordingScreen screen;  // all black
+  // At (0, 0) five of the nine points are off the display: 5 × 255 / 9 = 141.67.
+  EXPECT_EQ(SampleFromScreen(screen, 0, 0, 3), 0x8E8E8Eu);
+  // At the bottom-right corner 16 of 25 points are off: 16 × 255 / 25 = 163.2.
+  EXPECT_EQ(SampleFromScreen(screen, 39, 29, 5), 0xA3A3A3u);
+  EXPECT_EQ(SampleFromScreen(screen, -1, 0, 1), kUnreadableColor);
+  EXPECT_EQ(SampleFromScreen(screen, 40, 29, 1), kUnreadableColor);
+  EXPECT_EQ(SampleFromScreen(screen, 1000, 1000, 5), kWhite);
+  // Far out at the ends of the coordinate range, without overflow.
+  EXPECT_EQ(SampleFromScreen(screen, INT32_MIN, INT32_MAX, 5), kWhite);
+  EXPECT_EQ(SampleFromScreen(screen, INT32_MAX, INT32_MIN, 1), kUnreadableColor);
+}
+
+TEST(PixelBlock, UnusualAreaSizes) {
+  TRecordingScreen screen;
+  screen.Set(10, 10, 0x0A0B0C);
+  // Below 1 reads the pixel, as 1 does.
+  EXPECT_EQ(SampleFromScreen(screen, 10, 10, 0), 0x0A0B0Cu);
+  EXPECT_EQ(SampleFromScreen(screen, 10, 10, -7), 0x0A0B0Cu);
+  // An even size sums the 3 × 3 block and divides by 4, keeping the low 8 bits:
+  // 9 white points give 573.75 -> 574 -> 0x3E.
+  TRecordingScreen white;
+  for (TColor &p : white.Pixels) p = kWhite;
+  EXPECT_EQ(SampleFromScreen(white, 10, 10, 2), 0x3E3E3Eu);
+}
+
+TEST(PixelFormat, DecodesEveryCommonLayout) {
+  struct Case {
+    const char *name;
+    TPixelFormat format;
+    std::vector<std::uint8_t> bytes;  // one pixel, padded row
+    TColor expected;
+  };
+  const Case cases[] = {
+      {"32 bpp LSB", {32, 32, false, 0xFF0000, 0xFF00, 0xFF}, {0x33, 0x22, 0x11, 0x00}, 0x332211},
+      {"32 bpp MSB", {32, 32, true, 0xFF0000, 0xFF00, 0xFF}, {0x00, 0x11, 0x22, 0x33}, 0x332211},
+      {"32 bpp BGR masks", {32, 32, false, 0xFF, 0xFF00, 0xFF0000}, {0x11, 0x22, 0x33, 0x00}, 0x332211},
+      {"24 bpp LSB", {24, 32, false, 0xFF0000, 0xFF00, 0xFF}, {0x33, 0x22, 0x11, 0x00}, 0x332211},
+      {"24 bpp MSB", {24, 32, true, 0xFF0000, 0xFF00, 0xFF}, {0x11, 0x22, 0x33, 0x00}, 0x332211},
+      {"16 bpp 565 white", {16, 32, false, 0xF800, 0x07E0, 0x001F}, {0xFF, 0xFF, 0, 0}, 0xFFFFFF},
+      {"16 bpp 565 red", {16, 32, false, 0xF800, 0x07E0, 0x001F}, {0x00, 0xF8, 0, 0}, 0x0000FF},
+      {"30-bit deep colour", {32, 32, false, 0x3FF00000, 0xFFC00, 0x3FF}, {0xFF, 0x03, 0xF0, 0x3F}, 0xFF00FF},
+  };
+  for (const Case &c : cases) {
+    TColor out = 0;
+    ASSERT_TRUE(DecodeZPixmap(c.format, c.bytes.data(), c.bytes.size(), 1, 1, &out)) << c.name;
+    EXPECT_EQ(out, c.expected) << c.name;
+  }
+  // Rows are padded: 3 pixels at 24 bpp take 12 bytes with a 32-bit pad.
+  const TPixelFormat packed{24, 32, false, 0xFF0000, 0xFF00, 0xFF};
+  EXPECT_EQ(RowBytes(packed, 3), 12u);
+  std::vector<std::uint8_t> twoRows(24, 0);
+  twoRows[12] = 0x40;  // second row, first pixel, blue
+  TColor out[6];
+  ASSERT_TRUE(DecodeZPixmap(packed, twoRows.data(), twoRows.size(), 3, 2, out));
+  EXPECT_EQ(out[3], 0x400000u);
+  EXPECT_FALSE(DecodeZPixmap(packed, twoRows.data(), 23, 3, 2, out)) << "short data";
+  EXPECT_FALSE(DecodeZPixmap({8, 32, false, 0xE0, 0x1C, 0x03}, twoRows.data(), 24, 1, 1, out)) << "8 bpp";
+  EXPECT_FALSE(IsDecodable({32, 32, false, 0xF0F000, 0xFF00, 0xFF})) << "gap in a mask";
+}
+
+TEST(PixelBlock, MagnifiesEachPixelIntoABlock) {
+  QImage screenImage(40, 40, QImage::Format_RGB32);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) screenImage.setPixel(x, y, qRgb(x * 6, y * 6, (x + y) % 256));
+  test::TFakeSampler sampler(screenImage);
+  QImage canvas(120, 120, QImage::Format_RGB32);
+  canvas.fill(Qt::magenta);
+  {
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);  // the sampler must turn it off
+    // 33 × 33 from (20, 5): the right 13 columns are off the 40-pixel screen.
+    sampler.DrawMagnified({20, 5, 53, 38}, {10, 10, 109, 109}, painter);
+  }
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      QRgb expected = qRgb(255, 0, 255);
+      if (x >= 10 && x < 109 && y >= 10 && y < 109) {
+        const int sx = 20 + (x - 10) / 3, sy = 5 + (y - 10) / 3;
+        expected = sx < 40 && sy < 40 ? screenImage.pixel(sx, sy) : qRgb(0, 0, 0);
+      }
+      ASSERT_EQ(canvas.pixel(x, y), expected) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace huevane

@@ -1,0 +1,90 @@
+// The single-instance guard within one process; tests/platform/instance_process_test.cpp
+// and the end-to-end tests run it between real processes.
+#include "platform/singleinstance.h"
+#include "tests/support/xdisplay.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace huevane {
+namespace {
+
+void EnsureApp() {
+  static int argc = 1;
+  static char arg0[] = "platform-tests";
+  static char *argv[] = {arg0, nullptr};
+  if (QCoreApplication::instance() == nullptr) new QApplication(argc, argv);
+}
+
+TEST(SingleInstance, DisplayKeys) {
+  const std::pair<const char *, const char *> cases[] = {
+      {":0", "_0"},          {":0.0", "_0"},         {":0.1", "_0"},
+      {":12", "_12"},        {"localhost:10.0", "localhost_10"},
+      {"", "default"},       {"/tmp/.X11-unix/X0", "_tmp_.X11-unix_X0"},
+      {"host/unix:3", "host_unix_3"},
+  };
+  for (const auto &[display, key] : cases) EXPECT_EQ(TSingleInstance::DisplayKey(display), key) << display;
+}
+
+TEST(SingleInstance, DirectoryIsPrivateToTheUser) {
+  QTemporaryDir tmp;
+  const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR"), oldTmp = qgetenv("TMPDIR");
+  qputenv("XDG_RUNTIME_DIR", (tmp.path() + "/runtime").toLocal8Bit());
+  QDir().mkdir(tmp.path() + "/runtime");
+  EXPECT_EQ(TSingleInstance::DefaultDirectory(), tmp.path() + "/runtime");
+
+  // Without a runtime folder: a folder of our own in the temporary directory ...
+  qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", tmp.path().toLocal8Bit());
+  const QString own = tmp.path() + QStringLiteral("/huevane-%1").arg(::getuid());
+  EXPECT_EQ(TSingleInstance::DefaultDirectory(), own);
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(own).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  // ... which is refused when others may write into it.
+  ::chmod(QFile::encodeName(own).constData(), 0777);
+  QString problem;
+  EXPECT_TRUE(TSingleInstance::DefaultDirectory(&problem).isEmpty());
+  EXPECT_TRUE(problem.contains(own)) << problem.toStdString();
+
+  qputenv("XDG_RUNTIME_DIR", oldRuntime);
+  if (oldRuntime.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", oldTmp);
+  if (oldTmp.isEmpty()) qunsetenv("TMPDIR");
+}
+
+TEST(SingleInstance, PrimaryAnswersOnlyTheRaiseRequest) {
+  EnsureApp();
+  QTemporaryDir tmp;
+  TSingleInstance primary(tmp.path(), "huevane-test");
+  ASSERT_EQ(primary.Claim(1000), TSingleInstance::TRole::Primary);
+  int raised = 0;
+  QObject::connect(&primary, &TSingleInstance::RaiseRequested, [&] { ++raised; });
+
+  QLocalSocket junk, good;
+  junk.connectToServer(primary.SocketPath());
+  junk.write(QByteArray(100, 'x'));
+  good.connectToServer(primary.SocketPath());
+  good.write("raise\n");
+  ASSERT_TRUE(test::WaitUntil([&] { return good.canReadLine(); }));
+  EXPECT_EQ(good.readLine(), "ok\n");
+  EXPECT_TRUE(test::WaitUntil([&] { return junk.state() == QLocalSocket::UnconnectedState; }))
+      << "a client that talks nonsense is dropped";
+  EXPECT_EQ(raised, 1);
+
+  // While the primary holds the lock nobody else becomes primary; this one gets no
+  // answer because the primary's thread is the one waiting.
+  TSingleInstance second(tmp.path(), "huevane-test");
+  EXPECT_EQ(second.Claim(300), TSingleInstance::TRole::NoAnswer);
+}
+
+}  // namespace
+}  // namespace huevane

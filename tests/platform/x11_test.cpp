@@ -1,0 +1,373 @@
+// The X11 sampler against a real X server (an Xvfb of the test's own when DISPLAY is
+// not set): pixels of windows the test paints, the global hotkey pressed through XTEST,
+// and the pointer.
+#include "model/notations.h"
+#include "platform/os.h"
+#include "platform/osx11.h"
+#include "tests/support/xclient.h"
+#include "tests/support/xdisplay.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#define XK_MISCELLANY
+#define XK_LATIN1
+#include <X11/keysymdef.h>
+#include <xcb/xcb.h>
+
+#include <memory>
+
+namespace huevane {
+namespace {
+
+constexpr TColor kWhite = 0xFFFFFF;
+
+// The picture at the top-left corner: distinct colours everywhere except the blocks
+// the averaging cases need.
+TColor TopLeftPixel(int x, int y) {
+  auto in = [&](int cx, int cy, int half) { return std::abs(x - cx) <= half && std::abs(y - cy) <= half; };
+  if (x <= 1 && y <= 1) return 0;                                   // corner, for (0, 0)
+  if (in(5, 5, 1)) return x == 5 && y == 5 ? kWhite : 0;            // eight black, one white
+  if (in(15, 5, 1)) return x == 14 && y == 4 ? 13 : 0;              // red sum 13
+  if (in(25, 5, 1)) return x == 26 && y == 6 ? 14 : 0;              // red sum 14
+  if (in(7, 17, 2)) return (x + y) % 2 == 0 ? kWhite : 0;           // 13 white of 25
+  return static_cast<TColor>((x * 5) | ((y * 5) << 8) | (((x * 7 + y * 3) & 0xFF) << 16));
+}
+
+// The 12 × 12 picture at the bottom-right corner: black in its last 6 × 6, distinct
+// colours elsewhere.
+TColor CornerPixel(int x, int y) {
+  if (x >= 6 && y >= 6) return 0;
+  return static_cast<TColor>(0x102030 + x * 0x10 + y * 0x1000);
+}
+
+class PickCounter : public QObject {
+public:
+  int Picks = 0;
+  bool event(QEvent *e) override {
+    if (e->type() == WM_PICKCOLOR) {
+      ++Picks;
+      return true;
+    }
+    return QObject::event(e);
+  }
+};
+
+class X11 : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_NE(test::EnsureGuiApp(), nullptr) << "no X display could be started";
+    client = std::make_unique<test::TXClient>();
+    ASSERT_TRUE(client->Ok());
+    QString error;
+    sampler = CreateColorSampler(&error);
+    ASSERT_TRUE(sampler) << error.toStdString();
+    x11 = dynamic_cast<TColorSamplerX11 *>(sampler.get());
+    ASSERT_NE(x11, nullptr);
+    W = client->Width();
+    H = client->Height();
+    altKey = client->Keycode(XK_Alt_L);
+    xKey = client->Keycode(XK_x);
+    alt = client->ModifierOf(XK_Alt_L);
+    numLock = client->ModifierOf(XK_Num_Lock);
+    ASSERT_NE(altKey, 0);
+    ASSERT_NE(xKey, 0);
+    ASSERT_NE(alt, 0);
+  }
+
+  void TearDown() override {
+    if (client) {
+      client->SetLock(XK_Num_Lock, false);
+      client->SetLock(XK_Caps_Lock, false);
+    }
+    sampler.reset();
+    client.reset();
+  }
+
+  void ShowPictures() {
+    client->ShowPicture(0, 0, 48, 48, TopLeftPixel);
+    client->ShowPicture(W - 12, H - 12, 12, 12, CornerPixel);
+  }
+
+  // Every lock variant another client can take; true when all are free.
+  bool OthersCanGrab(std::uint8_t keycode, std::uint16_t modifiers, test::TXClient &other) {
+    bool all = true;
+    for (std::uint16_t lock : {std::uint16_t(0), numLock, std::uint16_t(XCB_MOD_MASK_LOCK),
+                               std::uint16_t(numLock | XCB_MOD_MASK_LOCK)}) {
+      all = other.GrabKey(keycode, modifiers | lock) == 0 && all;
+    }
+    return all;
+  }
+
+  // Taps the chord and lets the events arrive; the picks it caused.
+  int PicksFrom(PickCounter &counter, const std::vector<std::uint8_t> &chord, bool expectOne) {
+    const int before = counter.Picks;
+    client->Tap(chord);
+    if (expectOne) test::WaitUntil([&] { return counter.Picks > before; });
+    test::ProcessEventsFor(200);
+    return counter.Picks - before;
+  }
+
+  std::unique_ptr<test::TXClient> client;
+  std::unique_ptr<TColorSampler> sampler;
+  TColorSamplerX11 *x11 = nullptr;
+  int W = 0, H = 0;
+  std::uint8_t altKey = 0, xKey = 0;
+  std::uint16_t alt = 0, numLock = 0;
+};
+
+TEST_F(X11, SinglePixelsAreExact) {
+  ShowPictures();
+  for (const QPoint p : {QPoint(30, 30), QPoint(47, 47), QPoint(40, 20), QPoint(2, 40), QPoint(5, 5)}) {
+    EXPECT_EQ(sampler->SampleColor(p.x(), p.y(), 1), TopLeftPixel(p.x(), p.y())) << p.x() << "," << p.y();
+  }
+  EXPECT_EQ(sampler->SampleColor(W - 12, H - 12, 1), CornerPixel(0, 0));
+  EXPECT_EQ(sampler->SampleColor(W - 7, H - 1, 1), CornerPixel(5, 11));
+}
+
+TEST_F(X11, AveragesOfPaintedBlocks) {
+  ShowPictures();
+  const struct {
+    const char *name;
+    int x, y, n;
+    TColor expected;
+  } cases[] = {
+      {"eight black and one white", 5, 5, 3, 0x1C1C1C},   // 28
+      {"red sum 13", 15, 5, 3, 0x000001},
+      {"red sum 14", 25, 5, 3, 0x000002},
+      {"5x5 alternating", 7, 17, 5, 0x858585},            // 133
+      {"top-left corner", 0, 0, 3, 0x8E8E8E},             // five points off: 142
+      {"across the right edge", W - 1, H - 3, 3, 0x555555},   // three points off: 85
+      {"across the bottom edge", W - 3, H - 1, 3, 0x555555},
+      {"bottom-right corner", W - 1, H - 1, 5, 0xA3A3A3},     // sixteen points off: 163
+      {"wholly off", W + 10, 5, 5, kWhite},
+  };
+  for (const auto &c : cases) EXPECT_EQ(sampler->SampleColor(c.x, c.y, c.n), c.expected) << c.name;
+}
+
+TEST_F(X11, PointsOffTheDisplayReadAsInvalid) {
+  for (const QPoint p : {QPoint(-1, 0), QPoint(0, -1), QPoint(W, 0), QPoint(0, H), QPoint(-5000, 90000)}) {
+    EXPECT_EQ(sampler->SampleColor(p.x(), p.y(), 1), 0xFFFFFFFFu) << p.x() << "," << p.y();
+  }
+}
+
+TEST_F(X11, MagnifiesIntoBlocksWithBlackOffTheDisplay) {
+  ShowPictures();
+  struct {
+    TRect source;
+    std::function<QRgb(int, int)> screen;  // screen point -> expected colour
+  } cases[] = {
+      {{10, 10, 43, 43}, nullptr},
+      {{W - 11, H - 11, W + 22, H + 22}, nullptr},  // crosses the right and bottom edges
+  };
+  auto rgb = [](TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+  cases[0].screen = [&](int x, int y) { return rgb(TopLeftPixel(x, y)); };
+  cases[1].screen = [&](int x, int y) {
+    return x < W && y < H ? rgb(CornerPixel(x - (W - 12), y - (H - 12))) : qRgb(0, 0, 0);
+  };
+  for (const auto &c : cases) {
+    QImage canvas(99, 99, QImage::Format_RGB32);
+    canvas.fill(Qt::magenta);
+    {
+      QPainter painter(&canvas);
+      sampler->DrawMagnified(c.source, {0, 0, 99, 99}, painter);
+    }
+    for (int y = 0; y < 99; ++y) {
+      for (int x = 0; x < 99; ++x) {
+        ASSERT_EQ(canvas.pixel(x, y), c.screen(c.source.Left + x / 3, c.source.Top + y / 3))
+            << "source " << c.source.Left << "," << c.source.Top << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST_F(X11, AltXPicksOnceWhateverTheLockKeys) {
+  PickCounter window;
+  ASSERT_EQ(sampler->SetHotKey(&window, kDefaultHotKey).Kind, THotKeyStatus::Registered);
+  const struct {
+    bool numLock, capsLock;
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const auto &c : cases) {
+    client->SetLock(XK_Num_Lock, c.numLock);
+    client->SetLock(XK_Caps_Lock, c.capsLock);
+    ASSERT_EQ(client->LockOn(XK_Num_Lock), c.numLock);
+    EXPECT_EQ(PicksFrom(window, {altKey, xKey}, true), 1) << "NumLock " << c.numLock << " CapsLock " << c.capsLock;
+  }
+  // Neither the bare key nor another modifier set picks.
+  EXPECT_EQ(PicksFrom(window, {xKey}, false), 0);
+  EXPECT_EQ(PicksFrom(window, {client->Keycode(XK_Control_L), xKey}, false), 0);
+}
+
+TEST_F(X11, QuickPressesPickInOrder) {
+  PickCounter window;
+  ASSERT_EQ(sampler->SetHotKey(&window, kDefaultHotKey).Kind, THotKeyStatus::Registered);
+  client->Press(altKey);
+  for (int i = 0; i < 3; ++i) {
+    client->Press(xKey);
+    client->Release(xKey);
+  }
+  client->Release(altKey);
+  client->Sync();
+  EXPECT_TRUE(test::WaitUntil([&] { return window.Picks == 3; }));
+  test::ProcessEventsFor(100);
+  EXPECT_EQ(window.Picks, 3);
+}
+
+TEST_F(X11, AnotherClientsGrabIsAConflictAndLeavesNoGrabOfOurs) {
+  test::TXClient holder;
+  ASSERT_EQ(holder.GrabKey(xKey, alt), 0);  // only the plain variant
+  PickCounter window;
+  const THotKeyStatus status = sampler->SetHotKey(&window, kDefaultHotKey);
+  EXPECT_EQ(status.Kind, THotKeyStatus::Conflict);
+  EXPECT_TRUE(x11->GrabbedKeycodes().empty());
+  // The lock variants that did succeed were rolled back: a third client gets them all.
+  test::TXClient third;
+  for (std::uint16_t lock : {numLock, std::uint16_t(XCB_MOD_MASK_LOCK), std::uint16_t(numLock | XCB_MOD_MASK_LOCK)}) {
+    EXPECT_EQ(third.GrabKey(xKey, alt | lock), 0) << "variant " << lock;
+  }
+  EXPECT_EQ(HotKeyConflictText(sampler->ShortCut()).left(18), "The hotkey Alt+X i");
+}
+
+TEST_F(X11, ChangingTheHotKeyFreesTheOldOne) {
+  PickCounter window;
+  ASSERT_EQ(sampler->SetHotKey(&window, kDefaultHotKey).Kind, THotKeyStatus::Registered);
+  ASSERT_EQ(sampler->SetHotKey(&window, 0x4059).Kind, THotKeyStatus::Registered);  // Ctrl+Y
+  test::TXClient other;
+  EXPECT_TRUE(OthersCanGrab(xKey, alt, other));
+  EXPECT_EQ(PicksFrom(window, {client->Keycode(XK_Control_L), client->Keycode(XK_y)}, true), 1);
+}
+
+TEST_F(X11, NoHotKeyUngrabs) {
+  PickCounter window;
+  ASSERT_EQ(sampler->SetHotKey(&window, kDefaultHotKey).Kind, THotKeyStatus::Registered);
+  EXPECT_EQ(sampler->SetHotKey(&window, 0).Kind, THotKeyStatus::NoHotKey);
+  EXPECT_EQ(PicksFrom(window, {altKey, xKey}, false), 0);
+  test::TXClient other;
+  EXPECT_TRUE(OthersCanGrab(xKey, alt, other));
+}
+
+TEST_F(X11, MetaIsTheSuperKeyNotNothing) {
+  PickCounter window;
+  ASSERT_EQ(sampler->SetHotKey(&window, 0x1058).Kind, THotKeyStatus::Registered);  // Meta+X
+  const std::uint16_t super = client->ModifierOf(XK_Super_L);
+  ASSERT_NE(super, 0);
+  EXPECT_EQ(x11->GrabbedModifiers(), super);
+  EXPECT_EQ(PicksFrom(window, {xKey}, false), 0) << "the bare key stays with the other programs";
+  EXPECT_EQ(PicksFrom(window, {client->Keycode(XK_Super_L), xKey}, true), 1);
+  // Chosen without modifiers on purpose, the bare key is honoured.
+  ASSERT_EQ(sampler->SetHotKey(&window, 0x0058).Kind, THotKeyStatus::Registered);
+  EXPECT_EQ(PicksFrom(window, {xKey}, true), 1);
+}
+
+TEST_F(X11, KeysWithoutAKeyGrabNothing) {
+  // F24 with no key producing it, and a code that names no key at all.
+  while (const std::uint8_t code = client->Keycode(XK_F24)) client->MapKey(code, 0);
+  test::ProcessEventsFor(100);
+  PickCounter window;
+  for (TShortCut value : {TShortCut(0x8087), TShortCut(0x8007)}) {
+    const THotKeyStatus status = sampler->SetHotKey(&window, value);
+    EXPECT_EQ(status.Kind, THotKeyStatus::SystemError) << value;
+    EXPECT_EQ(status.ErrorCode, 2) << value;
+    EXPECT_FALSE(status.Reason.isEmpty());
+    EXPECT_TRUE(x11->GrabbedKeycodes().empty());
+  }
+  // Had key code 0 (any key) been grabbed with Alt, this would fail.
+  test::TXClient other;
+  EXPECT_TRUE(OthersCanGrab(client->Keycode(XK_a), alt, other));
+}
+
+TEST_F(X11, GrabFollowsAKeyboardMappingChange) {
+  PickCounter window;
+  ASSERT_EQ(sampler->SetHotKey(&window, kDefaultHotKey).Kind, THotKeyStatus::Registered);
+  const std::uint8_t spare = client->UnusedKeycode();
+  ASSERT_NE(spare, 0);
+  client->MapKey(spare, XK_x);  // x now on two keys
+  ASSERT_TRUE(test::WaitUntil([&] {
+    const auto &codes = x11->GrabbedKeycodes();
+    return std::find(codes.begin(), codes.end(), spare) != codes.end();
+  })) << "the sampler did not grab again after the mapping changed";
+  EXPECT_EQ(PicksFrom(window, {altKey, spare}, true), 1);
+  EXPECT_EQ(PicksFrom(window, {altKey, xKey}, true), 1);
+  client->MapKey(spare, 0);
+}
+
+TEST_F(X11, PointerWarpsByOnePixel) {
+  sampler->SetCursorPos({100, 80});
+  EXPECT_EQ(sampler->CursorPos(), QPoint(100, 80));
+  EXPECT_TRUE(NudgeCursor(*sampler, 39, ssCtrl));
+  EXPECT_TRUE(NudgeCursor(*sampler, 40, ssCtrl | ssShift));
+  EXPECT_EQ(sampler->CursorPos(), QPoint(101, 81));
+  int x = 0, y = 0;
+  client->PointerPos(x, y);
+  EXPECT_EQ(QPoint(x, y), QPoint(101, 81)) << "seen by another client";
+  EXPECT_FALSE(NudgeCursor(*sampler, 39, 0));
+  EXPECT_EQ(sampler->CursorPos(), QPoint(101, 81));
+  // Kept on the display.
+  sampler->SetCursorPos({-5, H + 10});
+  EXPECT_EQ(sampler->CursorPos(), QPoint(0, H - 1));
+  client->MovePointer(30, 31);
+  EXPECT_EQ(sampler->CursorPos(), QPoint(30, 31));
+}
+
+// ---- huevane-cli pick against the same display ----------------------------------------
+
+struct CliResult {
+  int exitCode = -1;
+  QString out, err;
+};
+
+CliResult RunCli(const QStringList &args, const QProcessEnvironment &env) {
+  QProcess cli;
+  cli.setProcessEnvironment(env);
+  cli.start(QStringLiteral(HUEVANE_CLI_PATH), QStringList{"pick"} + args);
+  cli.waitForFinished(15000);
+  return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1,
+          QString::fromUtf8(cli.readAllStandardOutput()), QString::fromUtf8(cli.readAllStandardError())};
+}
+
+TEST_F(X11, CliPicksTheExactColour) {
+  ShowPictures();
+  const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  auto expect = [](TColor c, int notation) { return QString::fromStdString(FormatColorText(c, notation, true)) + "\n"; };
+  CliResult r = RunCli({"--at", "30,30", "--to", "hex"}, env);
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out, expect(TopLeftPixel(30, 30), ntHex));
+  r = RunCli({"--at=5,5", "--area", "3"}, env);
+  EXPECT_EQ(r.out, expect(0x1C1C1C, ntHtml));
+  r = RunCli({"--at", "7,17", "--area", "5", "--to", "rgb"}, env);
+  EXPECT_EQ(r.out, expect(0x858585, ntRgb));
+  // Under the pointer.
+  client->MovePointer(40, 20);
+  r = RunCli({}, env);
+  EXPECT_EQ(r.out, expect(TopLeftPixel(40, 20), ntHtml));
+}
+
+TEST(CliPick, WithoutADisplayFailsClearly) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  const struct {
+    const char *display;
+    const char *says;
+  } cases[] = {{nullptr, "DISPLAY is not set"}, {":9999", "cannot open the X display \":9999\""}};
+  for (const auto &c : cases) {
+    if (c.display == nullptr) {
+      env.remove("DISPLAY");
+    } else {
+      env.insert("DISPLAY", c.display);
+    }
+    const CliResult r = RunCli({"--at", "1,1"}, env);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
+    EXPECT_EQ(r.err.count('\n'), 1) << "one line";
+  }
+  const CliResult bad = RunCli({"--at", "1;1"}, env);
+  EXPECT_EQ(bad.exitCode, 2);
+}
+
+}  // namespace
+}  // namespace huevane
