@@ -37,15 +37,15 @@ TColor BytesToColor(TColorBytes bytes) {
 
 std::int64_t RoundHalfEven(long double x) {
   using Limits = std::numeric_limits<std::int64_t>;
-  if (std::isnan(x)) return 0;
-  // Independent of the FPU rounding mode: floor is exact, and so is x - floor(x).
-  const long double floor = std::floor(x);
-  if (floor >= 0x1p63L) return Limits::max();
-  if (floor < -0x1p63L) return Limits::min();
-  std::int64_t n = static_cast<std::int64_t>(floor);
-  const long double fraction = x - floor;
-  if ((fraction > 0.5L || (fraction == 0.5L && (n & 1) != 0)) && n < Limits::max()) ++n;
-  return n;
+  // rint rounds in the current mode: to nearest with ties to even, the
+  // default, which nothing in the program changes. It compiles to one x87
+  // instruction, where floor or a cast to an integer switch the FPU mode twice.
+  const long double r = std::rint(x);
+  if (r > -0x1p53L && r < 0x1p53L) return static_cast<std::int64_t>(static_cast<double>(r));
+  if (std::isnan(r)) return 0;
+  if (r >= 0x1p63L) return Limits::max();
+  if (r <= -0x1p63L) return Limits::min();
+  return static_cast<std::int64_t>(r);
 }
 
 THSV RGBToHSV(TColorBytes bytes) {

@@ -1,0 +1,35 @@
+#pragma once
+// Runs the built huevane-cli as a separate process, feeding its standard input
+// and collecting its output, exit status and peak memory.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace huevane::test {
+
+struct CliResult {
+  int exitCode = -1;  // -1 when it did not exit normally (signal, time-out)
+  std::string out;    // standard output (empty when not kept)
+  std::string err;
+  std::size_t outBytes = 0;
+  std::size_t outLines = 0;
+  long maxRssKiB = 0;
+};
+
+struct CliRun {
+  std::vector<std::string> args;  // after the program name
+  std::string input;              // standard input, when produceInput is not set
+  // Called for more standard input until it returns false; for inputs too big
+  // to build in memory.
+  std::function<bool(std::string &chunk)> produceInput;
+  // "NAME=value" sets, "NAME" removes a variable of the inherited environment.
+  std::vector<std::string> environment;
+  bool keepOutput = true;  // false: only count stdout's bytes and lines
+  int timeoutSeconds = 60;
+};
+
+CliResult RunCli(const CliRun &run);
+CliResult RunCli(std::vector<std::string> args, std::string input = {});
+
+}  // namespace huevane::test
