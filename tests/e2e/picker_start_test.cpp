@@ -1,0 +1,184 @@
+// The picker as a user starts it: its window, a second start, and the sessions it
+// cannot run in.
+#include "tests/support/xclient.h"
+#include "tests/support/xdisplay.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <memory>
+
+namespace huevane {
+namespace {
+
+constexpr char kTitle[] = "Huevane ";
+
+// Every file under `dir` with its size and modification time.
+QStringList Snapshot(const QString &dir) {
+  QStringList files;
+  QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo info(it.next());
+    files << QStringLiteral("%1 %2 %3")
+                 .arg(info.filePath())
+                 .arg(info.size())
+                 .arg(info.lastModified().toMSecsSinceEpoch());
+  }
+  files.sort();
+  return files;
+}
+
+struct TRunResult {
+  int exitCode = -1;
+  QString err;
+};
+
+class Picker : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_NE(test::EnsureGuiApp(), nullptr);
+    client = std::make_unique<test::TXClient>();
+    ASSERT_TRUE(client->Ok());
+    for (const char *dir : {"runtime", "config", "home"}) ASSERT_TRUE(QDir().mkdir(tmp.path() + "/" + dir));
+    QFile::setPermissions(tmp.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", tmp.path() + "/runtime");
+    env.insert("XDG_CONFIG_HOME", tmp.path() + "/config");
+    env.insert("HOME", tmp.path() + "/home");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("XDG_SESSION_TYPE");
+  }
+
+  void TearDown() override {
+    if (first) {
+      first->terminate();
+      if (!first->waitForFinished(5000)) first->kill();
+    }
+  }
+
+  void StartFirst(const QProcessEnvironment &environment) {
+    first = std::make_unique<QProcess>();
+    first->setProcessEnvironment(environment);
+    first->start(QStringLiteral(HUEVANE_GUI_PATH), {});
+    ASSERT_TRUE(first->waitForStarted(5000));
+  }
+
+  // Runs the picker to its end (it must end by itself).
+  TRunResult RunToEnd(const QProcessEnvironment &environment) {
+    QProcess p;
+    p.setProcessEnvironment(environment);
+    p.start(QStringLiteral(HUEVANE_GUI_PATH), {});
+    if (!p.waitForFinished(15000)) {
+      p.kill();
+      p.waitForFinished();
+      return {};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardError())};
+  }
+
+  std::uint32_t WaitForWindow() {
+    std::vector<std::uint32_t> found;
+    test::WaitUntil([&] { return (found = client->FindWindows(kTitle)).size() == 1; }, 15000);
+    return found.size() == 1 ? found[0] : 0;
+  }
+
+  QTemporaryDir tmp;
+  QProcessEnvironment env;
+  std::unique_ptr<test::TXClient> client;
+  std::unique_ptr<QProcess> first;
+};
+
+TEST_F(Picker, SecondStartBringsTheFirstForwardAndEnds) {
+  StartFirst(env);
+  const std::uint32_t window = WaitForWindow();
+  ASSERT_NE(window, 0u) << "no window titled \"Huevane \"";
+  EXPECT_TRUE(client->FindWindows("Huevane").empty());
+
+  // Something else on top of it.
+  const std::uint32_t cover =
+      client->ShowPicture(0, 0, client->Width(), client->Height(), [](int, int) { return 0x336699u; });
+  ASSERT_GT(client->StackingIndex(cover), client->StackingIndex(window));
+
+  const QStringList before = Snapshot(tmp.path());
+  const QString iniBesideProgram = QFileInfo(QStringLiteral(HUEVANE_GUI_PATH)).absolutePath() + "/huevane.ini";
+  const bool iniBefore = QFile::exists(iniBesideProgram);
+
+  const TRunResult second = RunToEnd(env);
+  EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+  EXPECT_TRUE(test::WaitUntil([&] { return client->StackingIndex(window) > client->StackingIndex(cover); }))
+      << "the running window was not raised";
+  test::ProcessEventsFor(300);
+  EXPECT_EQ(client->FindWindows(kTitle).size(), 1u) << "a second window appeared";
+  EXPECT_EQ(first->state(), QProcess::Running);
+  EXPECT_EQ(Snapshot(tmp.path()), before) << "the second start touched files";
+  EXPECT_EQ(QFile::exists(iniBesideProgram), iniBefore);
+}
+
+TEST_F(Picker, SecondStartRestoresAMinimisedWindow) {
+  StartFirst(env);
+  const std::uint32_t window = WaitForWindow();
+  ASSERT_NE(window, 0u);
+  // Iconify it as a window manager would: unmap it and mark it iconic.
+  xcb_connection_t *c = client->Connection();
+  const char name[] = "WM_STATE";
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr), &std::free);
+  ASSERT_TRUE(atom);
+  const std::uint32_t iconic[] = {3, XCB_NONE};
+  xcb_unmap_window(c, window);
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom->atom, atom->atom, 32, 2, iconic);
+  client->Sync();
+  ASSERT_TRUE(test::WaitUntil([&] { return !client->IsViewable(window); }));
+  test::ProcessEventsFor(300);
+
+  const TRunResult second = RunToEnd(env);
+  EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+  EXPECT_TRUE(test::WaitUntil([&] { return client->IsViewable(window); })) << "the window was not restored";
+  EXPECT_EQ(client->FindWindows(kTitle).size(), 1u);
+}
+
+TEST_F(Picker, WithoutAnXDisplayItSaysSoInOneLine) {
+  const struct {
+    const char *display;
+    const char *wayland;
+    const char *says;
+  } cases[] = {
+      {nullptr, nullptr, "DISPLAY is not set"},
+      {":9999", nullptr, "cannot open the X display \":9999\""},
+      {nullptr, "wayland-0", "DISPLAY is not set"},  // Wayland without XWayland
+  };
+  for (const auto &c : cases) {
+    QProcessEnvironment e = env;
+    if (c.display != nullptr) e.insert("DISPLAY", c.display); else e.remove("DISPLAY");
+    if (c.wayland != nullptr) e.insert("WAYLAND_DISPLAY", c.wayland);
+    const TRunResult run = RunToEnd(e);
+    EXPECT_EQ(run.exitCode, 1) << c.says;
+    EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+  }
+}
+
+TEST_F(Picker, OnWaylandItRunsThroughXWaylandAndSaysWhatWorks) {
+  QProcessEnvironment e = env;
+  e.insert("WAYLAND_DISPLAY", "wayland-0");
+  e.insert("XDG_SESSION_TYPE", "wayland");
+  e.insert("QT_QPA_PLATFORM", "wayland");  // would fail: there is no Wayland server here
+  StartFirst(e);
+  EXPECT_NE(WaitForWindow(), 0u);
+  first->waitForReadyRead(2000);
+  const QString err = QString::fromLocal8Bit(first->readAllStandardError());
+  EXPECT_TRUE(err.startsWith("huevane: Wayland session: running through XWayland")) << err.toStdString();
+}
+
+}  // namespace
+}  // namespace huevane
