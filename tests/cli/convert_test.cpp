@@ -131,11 +131,18 @@ TEST(CliConvert, OverlongLineIsReportedNotHeld) {
 // "%.2f" follows the user's LC_NUMERIC. The test builds a German locale of its
 // own when the system has the locale sources.
 TEST(CliConvert, DecimalSeparatorFollowsTheLocale) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "huevane-cli-locale";
-  std::filesystem::create_directories(dir);
-  const std::string command = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() +
-                              "' >/dev/null 2>&1";
-  if (std::system(command.c_str()) != 0 && !std::filesystem::exists(dir / "de_DE.UTF-8")) {
+  char pattern[] = "/tmp/huevane-locale-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::filesystem::path dir = pattern;
+  struct Cleanup {
+    std::filesystem::path dir;
+    ~Cleanup() { std::filesystem::remove_all(dir); }
+  } cleanup{dir};
+  const std::string command =
+      "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+  // localedef may warn with a non-zero status and still write a usable locale.
+  [[maybe_unused]] const int status = std::system(command.c_str());
+  if (!std::filesystem::exists(dir / "de_DE.UTF-8")) {
     GTEST_SKIP() << "no locale sources to build de_DE.UTF-8 from";
   }
   CliRun run;
