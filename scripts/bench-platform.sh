@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Times the screen sampler against an X server (medians of 9 runs): one pixel, a 5 × 5
+# average, a 33 × 33 read magnified to 99 × 99, and a 5 × 5 average read as 25
+# one-pixel requests. Without DISPLAY the benchmark starts an Xvfb of its own.
+# The build directory is build/ unless HUEVANE_BUILD_DIR names another.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+"$PWD/scripts/setup.sh"
+build="${HUEVANE_BUILD_DIR:-build}"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$build" --target bench_platform
+exec "$build/bench/platform/bench_platform" --benchmark_repetitions=9 \
+  --benchmark_report_aggregates_only=true "$@"
