@@ -175,8 +175,8 @@ TEST_F(Picker, OnWaylandItRunsThroughXWaylandAndSaysWhatWorks) {
   e.insert("QT_QPA_PLATFORM", "wayland");  // would fail: there is no Wayland server here
   StartFirst(e);
   EXPECT_NE(WaitForWindow(), 0u);
-  first->waitForReadyRead(2000);
-  const QString err = QString::fromLocal8Bit(first->readAllStandardError());
+  QString err;
+  test::WaitUntil([&] { return (err += QString::fromLocal8Bit(first->readAllStandardError())).contains('\n'); });
   EXPECT_TRUE(err.startsWith("huevane: Wayland session: running through XWayland")) << err.toStdString();
 }
 

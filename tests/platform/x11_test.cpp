@@ -265,11 +265,15 @@ TEST_F(X11, MetaIsTheSuperKeyNotNothing) {
 }
 
 TEST_F(X11, KeysWithoutAKeyGrabNothing) {
-  // F24 with no key producing it, and a code that names no key at all.
-  while (const std::uint8_t code = client->Keycode(XK_F24)) client->MapKey(code, 0);
-  test::ProcessEventsFor(100);
+  // A function key no key of this keyboard produces (Xvfb has none past F12), and a
+  // code that names no key at all.
+  TShortCut missing = 0;
+  for (unsigned vk = 0x87; vk >= 0x7C && missing == 0; --vk) {
+    if (client->Keycode(XK_F1 + (vk - 0x70)) == 0) missing = static_cast<TShortCut>(0x8000 | vk);
+  }
+  if (missing == 0) GTEST_SKIP() << "this keyboard has every key from F13 to F24";
   PickCounter window;
-  for (TShortCut value : {TShortCut(0x8087), TShortCut(0x8007)}) {
+  for (TShortCut value : {missing, TShortCut(0x8007)}) {
     const THotKeyStatus status = sampler->SetHotKey(&window, value);
     EXPECT_EQ(status.Kind, THotKeyStatus::SystemError) << value;
     EXPECT_EQ(status.ErrorCode, 2) << value;
