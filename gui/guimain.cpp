@@ -1,5 +1,7 @@
 #include "gui/guimain.h"
 
+#include "platform/os.h"
+
 TfmColorPicker::TfmColorPicker(QWidget *parent) : QMainWindow(parent) {
   setObjectName("fmColorPicker");
   // The trailing blank is part of the title.
@@ -11,4 +13,5 @@ void TfmColorPicker::RestoreAndRaise() {
   show();
   raise();
   activateWindow();
+  huevane::BringToFront(windowHandle());
 }

@@ -18,6 +18,7 @@
 class QObject;
 class QPainter;
 class QWidget;
+class QWindow;
 
 namespace huevane {
 
@@ -119,6 +120,10 @@ QString DisplayProblem();
 // session); call before the application object exists. Returns a one-line note for the
 // user when the session limits what works, else empty.
 QString ChooseDisplayPlatform();
+
+// Asks the desktop to activate `window` as a user's own action would, which window
+// managers honour past their focus-stealing rules; un-minimises and raises it.
+void BringToFront(QWindow *window);
 
 // ---- Keys and pointer ---------------------------------------------------------
 

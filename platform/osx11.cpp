@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -340,6 +341,28 @@ QString DisplayProblem() {
   const bool failed = xcb_connection_has_error(connection) != 0;
   xcb_disconnect(connection);
   return failed ? NoDisplayText() : QString();
+}
+
+void BringToFront(QWindow *window) {
+  if (window == nullptr || qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr) return;
+  xcb_connection_t *c = x11->connection();
+  const char name[] = "_NET_ACTIVE_WINDOW";
+  XcbReply<xcb_intern_atom_reply_t> atom(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr));
+  xcb_screen_t *screen = ScreenOf(c, DefaultScreenNumber());
+  if (!atom || screen == nullptr) return;
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = static_cast<xcb_window_t>(window->winId());
+  event.type = atom->atom;
+  event.data.data32[0] = 2;  // source: a user's action (a pager), not an application's request
+  event.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char *>(&event));
+  xcb_flush(c);
 }
 
 QString ChooseDisplayPlatform() {

@@ -8,6 +8,7 @@
 #include "tests/support/xdisplay.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -316,6 +317,28 @@ TEST_F(X11, PointerWarpsByOnePixel) {
   EXPECT_EQ(sampler->CursorPos(), QPoint(0, H - 1));
   client->MovePointer(30, 31);
   EXPECT_EQ(sampler->CursorPos(), QPoint(30, 31));
+}
+
+TEST_F(X11, BringToFrontAsksAsAUserAction) {
+  // Listen on the root as a window manager does (without taking over its duties).
+  const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_change_window_attributes(client->Connection(), client->Root(), XCB_CW_EVENT_MASK, &mask);
+  client->Sync();
+  QWindow window;
+  window.create();
+  BringToFront(&window);
+  bool seen = false;
+  test::WaitUntil([&] {
+    while (xcb_generic_event_t *e = xcb_poll_for_event(client->Connection())) {
+      if ((e->response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
+        auto *m = reinterpret_cast<xcb_client_message_event_t *>(e);
+        seen = m->window == window.winId() && m->format == 32 && m->data.data32[0] == 2;
+      }
+      std::free(e);
+    }
+    return seen;
+  });
+  EXPECT_TRUE(seen) << "no _NET_ACTIVE_WINDOW with source 2 for the window";
 }
 
 // ---- huevane-cli pick against the same display ----------------------------------------
