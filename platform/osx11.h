@@ -21,7 +21,8 @@ class TColorSamplerX11 final : public TColorSampler,
 public:
   // Uses `connection` and the root window of `screenNumber`. With `ownsConnection` the
   // sampler disconnects at the end. Hotkey presses are seen only when `connection` is
-  // the running QGuiApplication's (through its native event filter).
+  // the running QGuiApplication's (through its native event filter); such a sampler
+  // must be freed before the application.
   TColorSamplerX11(xcb_connection_t *connection, int screenNumber, bool ownsConnection);
   ~TColorSamplerX11() override;
 
