@@ -38,15 +38,15 @@ std::optional<ParsedArgs> ParseArgs(const Args &args, std::initializer_list<Opti
     }
     const std::size_t equals = word.find('=');
     const std::string_view name = std::string_view(word).substr(0, equals);
-    const OptionSpec *spec = nullptr;
-    for (const OptionSpec &s : specs) {
-      if (s.name == name) spec = &s;
+    const OptionSpec *option = nullptr;
+    for (const OptionSpec &known : specs) {
+      if (known.name == name) option = &known;
     }
-    if (spec == nullptr) {
+    if (option == nullptr) {
       error = "unknown option '" + std::string(name) + "'";
       return std::nullopt;
     }
-    if (!spec->takesValue) {
+    if (!option->takesValue) {
       if (equals != std::string::npos) {
         error = "option '" + std::string(name) + "' takes no value";
         return std::nullopt;
