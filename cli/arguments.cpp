@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include "cli/output.h"
+#include "model/notations.h"
 
 #include <cstdio>
 
@@ -14,7 +15,7 @@ const std::string *ParsedArgs::Find(std::string_view name) const {
   return value;
 }
 
-std::optional<ParsedArgs> ParseArgs(const Args &args, std::initializer_list<OptionSpec> specs,
+std::optional<ParsedArgs> ParseArgs(const Args &args, const std::vector<OptionSpec> &specs,
                                     std::string &error) {
   ParsedArgs parsed;
   bool optionsEnded = false;
@@ -78,6 +79,46 @@ std::optional<OutputOptions> ReadOutputOptions(const ParsedArgs &args, std::stri
   return options;
 }
 
+std::optional<CommandLine> ReadCommandLine(const Args &args, std::vector<OptionSpec> options,
+                                           std::string_view command, std::string_view usage,
+                                           int &status) {
+  options.push_back(kToOption);
+  options.push_back(kNoHashOption);
+  std::string error;
+  std::optional<ParsedArgs> parsed = ParseArgs(args, options, error);
+  if (!parsed) {
+    status = UsageError(command, error, usage);
+    return std::nullopt;
+  }
+  if (parsed->help) {
+    status = PrintUsage(usage);
+    return std::nullopt;
+  }
+  const std::optional<OutputOptions> output = ReadOutputOptions(*parsed, error);
+  if (!output) {
+    status = UsageError(command, error, usage);
+    return std::nullopt;
+  }
+  return CommandLine{std::move(*parsed), *output};
+}
+
+std::optional<TColor> ReadColor(std::string_view command, std::string_view text) {
+  const std::optional<TColor> color = ParseTypedColor(text);
+  if (!color) ReportError(command, "cannot read a colour from " + QuoteForMessage(text));
+  return color;
+}
+
+std::optional<TColor> ReadOneColor(const ParsedArgs &args, std::string_view command,
+                                   std::string_view usage, int &status) {
+  if (args.operands.size() != 1) {
+    status = UsageError(command, "one colour TEXT is needed", usage);
+    return std::nullopt;
+  }
+  const std::optional<TColor> color = ReadColor(command, args.operands.front());
+  if (!color) status = kExitUnreadable;
+  return color;
+}
+
 void ReportError(std::string_view command, std::string_view message) {
   std::fprintf(stderr, "huevane-cli: %.*s: %.*s\n", int(command.size()), command.data(),
                int(message.size()), message.data());
@@ -113,6 +154,16 @@ bool FinishOutput(std::string_view command) {
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
   ReportError(command, "cannot write the output");
   return false;
+}
+
+int PrintColors(std::string_view command, std::span<const TColor> colors, const OutputOptions &output) {
+  std::string out;
+  for (TColor color : colors) {
+    AppendForOutput(out, color, output.format, output.showHash);
+    out += '\n';
+  }
+  WriteOut(out);
+  return FinishOutput(command) ? kExitOk : kExitUnreadable;
 }
 
 }  // namespace huevane::cli

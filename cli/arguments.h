@@ -1,10 +1,12 @@
 #pragma once
-// Reading a sub-command's arguments and reporting problems in a common form.
+// Reading a sub-command's arguments, reporting problems in a common form and
+// writing the colours it gives.
 
 #include "cli/commands.h"
+#include "model/colormodel.h"
 
-#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,7 +33,7 @@ struct ParsedArgs {
 // Options may come anywhere, as "--name value" or "--name=value"; "--" ends
 // them. Other words, "-5" included, are operands. Gives nothing and sets
 // `error` for an unknown option or a missing value.
-std::optional<ParsedArgs> ParseArgs(const Args &args, std::initializer_list<OptionSpec> specs,
+std::optional<ParsedArgs> ParseArgs(const Args &args, const std::vector<OptionSpec> &specs,
                                     std::string &error);
 
 // The --to FORMAT and --no-hash options every colour-printing command takes.
@@ -43,6 +45,26 @@ struct OutputOptions {
   bool showHash = true;
 };
 std::optional<OutputOptions> ReadOutputOptions(const ParsedArgs &args, std::string &error);
+
+// The arguments of a colour-printing command.
+struct CommandLine {
+  ParsedArgs args;
+  OutputOptions output;
+};
+// Parses them with the command's own `options` besides --to and --no-hash, answers
+// --help and reports wrong usage. Gives nothing when the command is to end at once,
+// with its exit status in `status`.
+std::optional<CommandLine> ReadCommandLine(const Args &args, std::vector<OptionSpec> options,
+                                           std::string_view command, std::string_view usage,
+                                           int &status);
+
+// The colour a TEXT operand gives, read as typed into the current-value box; one that
+// cannot be read is reported.
+std::optional<TColor> ReadColor(std::string_view command, std::string_view text);
+// The colour of the one TEXT operand. Gives nothing, with the exit status in `status`,
+// when there is not exactly one or it cannot be read.
+std::optional<TColor> ReadOneColor(const ParsedArgs &args, std::string_view command,
+                                   std::string_view usage, int &status);
 
 // "huevane-cli: COMMAND: MESSAGE" on stderr.
 void ReportError(std::string_view command, std::string_view message);
@@ -59,5 +81,7 @@ std::string QuoteForMessage(std::string_view text);
 bool WriteOut(std::string_view text);
 // Flushes stdout; on failure reports it and gives false.
 bool FinishOutput(std::string_view command);
+// Writes the colours one a line in the chosen form and flushes; the exit status.
+int PrintColors(std::string_view command, std::span<const TColor> colors, const OutputOptions &output);
 
 }  // namespace huevane::cli

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace huevane::cli {
 
@@ -114,29 +115,23 @@ int ConvertStandardInput(OutputOptions options) {
 }  // namespace
 
 int RunConvert(const Args &args) {
-  std::string error;
-  const std::optional<ParsedArgs> parsed = ParseArgs(args, {kToOption, kNoHashOption}, error);
-  if (!parsed) return UsageError(kCommand, error, kUsage);
-  if (parsed->help) return PrintUsage(kUsage);
-  const std::optional<OutputOptions> options = ReadOutputOptions(*parsed, error);
-  if (!options) return UsageError(kCommand, error, kUsage);
+  int status = kExitOk;
+  const std::optional<CommandLine> line = ReadCommandLine(args, {}, kCommand, kUsage, status);
+  if (!line) return status;
 
-  if (parsed->operands.empty()) return ConvertStandardInput(*options);
+  if (line->args.operands.empty()) return ConvertStandardInput(line->output);
 
   bool allRead = true;
-  std::string out;
-  for (const std::string &text : parsed->operands) {
-    const std::optional<TColor> color = ParseTypedColor(text);
-    if (!color) {
-      ReportError(kCommand, "cannot read a colour from " + QuoteForMessage(text));
+  std::vector<TColor> colors;
+  for (const std::string &text : line->args.operands) {
+    if (const std::optional<TColor> color = ReadColor(kCommand, text)) {
+      colors.push_back(*color);
+    } else {
       allRead = false;
-      continue;
     }
-    AppendForOutput(out, *color, options->format, options->showHash);
-    out += '\n';
   }
-  WriteOut(out);
-  if (!FinishOutput(kCommand)) return kExitUnreadable;
+  status = PrintColors(kCommand, colors, line->output);
+  if (status != kExitOk) return status;
   return allRead ? kExitOk : kExitUnreadable;
 }
 

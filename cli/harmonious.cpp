@@ -2,9 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
-#include "cli/output.h"
 #include "model/harmonious.h"
-#include "model/notations.h"
 
 namespace huevane::cli {
 
@@ -20,27 +18,12 @@ constexpr std::string_view kUsage =
 }  // namespace
 
 int RunHarmonious(const Args &args) {
-  std::string error;
-  const std::optional<ParsedArgs> parsed = ParseArgs(args, {kToOption, kNoHashOption}, error);
-  if (!parsed) return UsageError(kCommand, error, kUsage);
-  if (parsed->help) return PrintUsage(kUsage);
-  const std::optional<OutputOptions> options = ReadOutputOptions(*parsed, error);
-  if (!options) return UsageError(kCommand, error, kUsage);
-  if (parsed->operands.size() != 1) return UsageError(kCommand, "one colour TEXT is needed", kUsage);
-
-  const std::string &text = parsed->operands.front();
-  const std::optional<TColor> color = ParseTypedColor(text);
-  if (!color) {
-    ReportError(kCommand, "cannot read a colour from " + QuoteForMessage(text));
-    return kExitUnreadable;
-  }
-  std::string out;
-  for (TColor cell : HarmoniousColors(*color)) {
-    AppendForOutput(out, cell, options->format, options->showHash);
-    out += '\n';
-  }
-  WriteOut(out);
-  return FinishOutput(kCommand) ? kExitOk : kExitUnreadable;
+  int status = kExitOk;
+  const std::optional<CommandLine> line = ReadCommandLine(args, {}, kCommand, kUsage, status);
+  if (!line) return status;
+  const std::optional<TColor> color = ReadOneColor(line->args, kCommand, kUsage, status);
+  if (!color) return status;
+  return PrintColors(kCommand, HarmoniousColors(*color), line->output);
 }
 
 }  // namespace huevane::cli

@@ -2,7 +2,6 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
-#include "cli/output.h"
 #include "model/sliders.h"
 
 #include <charconv>
@@ -36,25 +35,22 @@ std::optional<long> ParseWholeNumber(std::string_view text) {
 }  // namespace
 
 int RunMix(const Args &args) {
-  std::string error;
-  const std::optional<ParsedArgs> parsed =
-      ParseArgs(args, {{"--mode", true}, kToOption, kNoHashOption}, error);
-  if (!parsed) return UsageError(kCommand, error, kUsage);
-  if (parsed->help) return PrintUsage(kUsage);
-  const std::optional<OutputOptions> options = ReadOutputOptions(*parsed, error);
-  if (!options) return UsageError(kCommand, error, kUsage);
-  const std::string *modeName = parsed->Find("--mode");
+  int status = kExitOk;
+  const std::optional<CommandLine> line =
+      ReadCommandLine(args, {{"--mode", true}}, kCommand, kUsage, status);
+  if (!line) return status;
+  const std::string *modeName = line->args.Find("--mode");
   if (modeName == nullptr) return UsageError(kCommand, "--mode is required", kUsage);
   const std::optional<TMixingMode> mode = ParseMode(*modeName);
   if (!mode) return UsageError(kCommand, "unknown mode '" + *modeName + "'", kUsage);
-  if (parsed->operands.size() != 3) {
+  if (line->args.operands.size() != 3) {
     return UsageError(kCommand, "three slider positions are needed", kUsage);
   }
 
   const TSliderTriple maxima = SliderMaxima(*mode);
   int positions[3];
   for (int i = 0; i < 3; ++i) {
-    const std::string &text = parsed->operands[i];
+    const std::string &text = line->args.operands[i];
     const std::optional<long> value = ParseWholeNumber(text);
     if (!value || *value < 0 || *value > maxima[i]) {
       ReportError(kCommand, "slider position " + QuoteForMessage(text) + " is not a whole number 0.." +
@@ -64,8 +60,7 @@ int RunMix(const Args &args) {
     positions[i] = int(*value);
   }
   const TColor color = MixSliderColor(*mode, positions[0], positions[1], positions[2]);
-  WriteOut(FormatForOutput(color, options->format, options->showHash) + '\n');
-  return FinishOutput(kCommand) ? kExitOk : kExitUnreadable;
+  return PrintColors(kCommand, {&color, 1}, line->output);
 }
 
 }  // namespace huevane::cli

@@ -3,7 +3,6 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
-#include "cli/output.h"
 #include "platform/os.h"
 
 #include <charconv>
@@ -30,19 +29,16 @@ std::optional<std::int32_t> ParseCoordinate(std::string_view text) {
 }  // namespace
 
 int RunPick(const Args &args) {
-  std::string error;
-  const std::optional<ParsedArgs> parsed =
-      ParseArgs(args, {{"--area", true}, {"--at", true}, kToOption, kNoHashOption}, error);
-  if (!parsed) return UsageError(kCommand, error, kUsage);
-  if (parsed->help) return PrintUsage(kUsage);
-  const std::optional<OutputOptions> options = ReadOutputOptions(*parsed, error);
-  if (!options) return UsageError(kCommand, error, kUsage);
-  if (!parsed->operands.empty()) {
-    return UsageError(kCommand, "unexpected argument " + QuoteForMessage(parsed->operands.front()), kUsage);
+  int status = kExitOk;
+  const std::optional<CommandLine> line =
+      ReadCommandLine(args, {{"--area", true}, {"--at", true}}, kCommand, kUsage, status);
+  if (!line) return status;
+  if (!line->args.operands.empty()) {
+    return UsageError(kCommand, "unexpected argument " + QuoteForMessage(line->args.operands.front()), kUsage);
   }
 
   int area = 1;
-  if (const std::string *text = parsed->Find("--area")) {
+  if (const std::string *text = line->args.Find("--area")) {
     if (*text == "1" || *text == "3" || *text == "5") {
       area = (*text)[0] - '0';
     } else {
@@ -50,7 +46,7 @@ int RunPick(const Args &args) {
     }
   }
   std::optional<QPoint> at;
-  if (const std::string *text = parsed->Find("--at")) {
+  if (const std::string *text = line->args.Find("--at")) {
     const std::string_view value = *text;
     const std::size_t comma = value.find(',');
     const auto x = ParseCoordinate(value.substr(0, comma));
@@ -67,8 +63,7 @@ int RunPick(const Args &args) {
   }
   const QPoint point = at ? *at : sampler->CursorPos();
   const TColor color = sampler->SampleColor(point.x(), point.y(), area);
-  WriteOut(FormatForOutput(color, options->format, options->showHash) + '\n');
-  return FinishOutput(kCommand) ? kExitOk : kExitUnreadable;
+  return PrintColors(kCommand, {&color, 1}, line->output);
 }
 
 }  // namespace huevane::cli

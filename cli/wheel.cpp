@@ -2,8 +2,6 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
-#include "cli/output.h"
-#include "model/notations.h"
 #include "model/wheel.h"
 
 #include <cstdio>
@@ -34,43 +32,28 @@ std::optional<int> ParseCount(std::string_view text) {
 }  // namespace
 
 int RunWheel(const Args &args) {
-  std::string error;
-  const std::optional<ParsedArgs> parsed =
-      ParseArgs(args, {{"--kind", true}, {"--count", true}, kToOption, kNoHashOption}, error);
-  if (!parsed) return UsageError(kCommand, error, kUsage);
-  if (parsed->help) return PrintUsage(kUsage);
-  const std::optional<OutputOptions> options = ReadOutputOptions(*parsed, error);
-  if (!options) return UsageError(kCommand, error, kUsage);
-  const std::string *kindName = parsed->Find("--kind");
+  int status = kExitOk;
+  const std::optional<CommandLine> line =
+      ReadCommandLine(args, {{"--kind", true}, {"--count", true}}, kCommand, kUsage, status);
+  if (!line) return status;
+  const std::string *kindName = line->args.Find("--kind");
   if (kindName == nullptr) return UsageError(kCommand, "--kind is required", kUsage);
   const std::optional<TWheelKind> kind = ParseKind(*kindName);
   if (!kind) return UsageError(kCommand, "unknown kind '" + *kindName + "'", kUsage);
   int count = 18;
-  if (const std::string *countText = parsed->Find("--count")) {
+  if (const std::string *countText = line->args.Find("--count")) {
     const std::optional<int> c = ParseCount(*countText);
     if (!c) return UsageError(kCommand, "the count must be 6, 18, 36 or 54", kUsage);
     count = *c;
   }
-  if (parsed->operands.size() != 1) return UsageError(kCommand, "one colour TEXT is needed", kUsage);
-
-  const std::string &text = parsed->operands.front();
-  const std::optional<TColor> color = ParseTypedColor(text);
-  if (!color) {
-    ReportError(kCommand, "cannot read a colour from " + QuoteForMessage(text));
-    return kExitUnreadable;
-  }
+  const std::optional<TColor> color = ReadOneColor(line->args, kCommand, kUsage, status);
+  if (!color) return status;
   const TColorBytes bytes = ColorToBytes(*color);
   if (IsNeutralColor(bytes)) {
     std::fprintf(stderr, "%.*s\n", int(kWheelRefusalText.size()), kWheelRefusalText.data());
     return kExitUnreadable;
   }
-  std::string out;
-  for (TColor segment : WheelSegmentColors(bytes, count, *kind)) {
-    AppendForOutput(out, segment, options->format, options->showHash);
-    out += '\n';
-  }
-  WriteOut(out);
-  return FinishOutput(kCommand) ? kExitOk : kExitUnreadable;
+  return PrintColors(kCommand, WheelSegmentColors(bytes, count, *kind), line->output);
 }
 
 }  // namespace huevane::cli
