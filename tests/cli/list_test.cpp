@@ -1,5 +1,7 @@
 // Runs `huevane-cli list` as a user would.
 
+#include "tests/support/files.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -7,6 +9,9 @@
 #include <QTemporaryDir>
 
 namespace {
+
+using huevane::test::ReadAll;
+using huevane::test::WriteAll;
 
 struct CliRun {
   int status = -1;
@@ -23,17 +28,6 @@ CliRun List(const QStringList &args) {
   run.out = process.readAllStandardOutput();
   run.err = process.readAllStandardError();
   return run;
-}
-
-QByteArray ReadAll(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
 }
 
 class CliList : public ::testing::Test {

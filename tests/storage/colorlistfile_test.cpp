@@ -1,9 +1,9 @@
 #include "storage/colorlistfile.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -11,22 +11,13 @@
 #include <vector>
 
 using namespace huevane;
+using huevane::test::ReadAll;
+using huevane::test::WriteAll;
 
 namespace {
 
 constexpr TColor kOrange = 0x000080FF;
 constexpr TColor kBlue = 0x00FF0000;
-
-QByteArray ReadAll(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 std::vector<TColor> Colors(const TColorList &list) { return {list.begin(), list.end()}; }
 

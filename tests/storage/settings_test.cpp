@@ -1,10 +1,10 @@
 #include "storage/programfiles.h"
 #include "storage/settings.h"
+#include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -12,19 +12,10 @@
 #include <string>
 
 using namespace huevane;
+using huevane::test::ReadAll;
+using huevane::test::WriteAll;
 
 namespace {
-
-QByteArray ReadAll(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 TSettings Read(const std::string &mainLines) {
   TSettings settings;
