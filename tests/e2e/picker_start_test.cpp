@@ -1,5 +1,6 @@
 // The picker as a user starts it: its window, a second start, and the sessions it
 // cannot run in.
+#include "tests/support/pickerprocess.h"
 #include "tests/support/xclient.h"
 #include "tests/support/xdisplay.h"
 
@@ -19,8 +20,6 @@
 
 namespace huevane {
 namespace {
-
-constexpr char kTitle[] = "Huevane ";
 
 // Every file under `dir` with its size and modification time.
 QStringList Snapshot(const QString &dir) {
@@ -48,14 +47,8 @@ protected:
     ASSERT_NE(test::EnsureGuiApp(), nullptr);
     client = std::make_unique<test::TXClient>();
     ASSERT_TRUE(client->Ok());
-    for (const char *dir : {"runtime", "config", "home"}) ASSERT_TRUE(QDir().mkdir(tmp.path() + "/" + dir));
-    QFile::setPermissions(tmp.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_RUNTIME_DIR", tmp.path() + "/runtime");
-    env.insert("XDG_CONFIG_HOME", tmp.path() + "/config");
-    env.insert("HOME", tmp.path() + "/home");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("XDG_SESSION_TYPE");
+    env = test::PickerEnvironment(tmp.path());
+    ASSERT_FALSE(env.isEmpty());
   }
 
   void TearDown() override {
@@ -67,16 +60,13 @@ protected:
 
   void StartFirst(const QProcessEnvironment &environment) {
     first = std::make_unique<QProcess>();
-    first->setProcessEnvironment(environment);
-    first->start(QStringLiteral(HUEVANE_GUI_PATH), {});
-    ASSERT_TRUE(first->waitForStarted(5000));
+    ASSERT_TRUE(test::StartPicker(*first, environment));
   }
 
   // Runs the picker to its end (it must end by itself).
   TRunResult RunToEnd(const QProcessEnvironment &environment) {
     QProcess p;
-    p.setProcessEnvironment(environment);
-    p.start(QStringLiteral(HUEVANE_GUI_PATH), {});
+    test::StartPicker(p, environment);
     if (!p.waitForFinished(15000)) {
       p.kill();
       p.waitForFinished();
@@ -88,7 +78,7 @@ protected:
 
   std::uint32_t WaitForWindow() {
     std::vector<std::uint32_t> found;
-    test::WaitUntil([&] { return (found = client->FindWindows(kTitle)).size() == 1; }, 15000);
+    test::WaitUntil([&] { return (found = client->FindWindows(test::kPickerTitle)).size() == 1; }, 15000);
     return found.size() == 1 ? found[0] : 0;
   }
 
@@ -110,7 +100,7 @@ TEST_F(Picker, SecondStartBringsTheFirstForwardAndEnds) {
   ASSERT_GT(client->StackingIndex(cover), client->StackingIndex(window));
 
   const QStringList before = Snapshot(tmp.path());
-  const QString iniBesideProgram = QFileInfo(QStringLiteral(HUEVANE_GUI_PATH)).absolutePath() + "/huevane.ini";
+  const QString iniBesideProgram = QFileInfo(test::PickerProgram()).absolutePath() + "/huevane.ini";
   const bool iniBefore = QFile::exists(iniBesideProgram);
 
   const TRunResult second = RunToEnd(env);
@@ -118,7 +108,7 @@ TEST_F(Picker, SecondStartBringsTheFirstForwardAndEnds) {
   EXPECT_TRUE(test::WaitUntil([&] { return client->StackingIndex(window) > client->StackingIndex(cover); }))
       << "the running window was not raised";
   test::ProcessEventsFor(300);
-  EXPECT_EQ(client->FindWindows(kTitle).size(), 1u) << "a second window appeared";
+  EXPECT_EQ(client->FindWindows(test::kPickerTitle).size(), 1u) << "a second window appeared";
   EXPECT_EQ(first->state(), QProcess::Running);
   EXPECT_EQ(Snapshot(tmp.path()), before) << "the second start touched files";
   EXPECT_EQ(QFile::exists(iniBesideProgram), iniBefore);
@@ -144,7 +134,7 @@ TEST_F(Picker, SecondStartRestoresAMinimisedWindow) {
   const TRunResult second = RunToEnd(env);
   EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
   EXPECT_TRUE(test::WaitUntil([&] { return client->IsViewable(window); })) << "the window was not restored";
-  EXPECT_EQ(client->FindWindows(kTitle).size(), 1u);
+  EXPECT_EQ(client->FindWindows(test::kPickerTitle).size(), 1u);
 }
 
 TEST_F(Picker, WithoutAnXDisplayItSaysSoInOneLine) {

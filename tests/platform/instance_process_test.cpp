@@ -1,8 +1,8 @@
 // The single-instance rule between real processes of the picker.
+#include "tests/support/pickerprocess.h"
 #include "tests/support/xclient.h"
 #include "tests/support/xdisplay.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -15,19 +15,14 @@
 namespace huevane {
 namespace {
 
-constexpr char kTitle[] = "Huevane ";
-
 class PickerProcesses : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_NE(test::EnsureGuiApp(), nullptr);
     client = std::make_unique<test::TXClient>();
     ASSERT_TRUE(client->Ok());
-    ASSERT_TRUE(QDir().mkdir(tmp.path() + "/runtime"));
-    QFile::setPermissions(tmp.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_RUNTIME_DIR", tmp.path() + "/runtime");
-    env.insert("XDG_CONFIG_HOME", tmp.path() + "/config");
+    env = test::PickerEnvironment(tmp.path());
+    ASSERT_FALSE(env.isEmpty());
   }
 
   void TearDown() override {
@@ -40,14 +35,12 @@ protected:
   QProcess &Start() {
     pickers.push_back(std::make_unique<QProcess>());
     QProcess &p = *pickers.back();
-    p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QStringLiteral(HUEVANE_GUI_PATH), {});
-    EXPECT_TRUE(p.waitForStarted(5000));
+    EXPECT_TRUE(test::StartPicker(p, env));
     return p;
   }
 
-  std::size_t Windows() { return client->FindWindows(kTitle).size(); }
+  std::size_t Windows() { return client->FindWindows(test::kPickerTitle).size(); }
 
   bool WaitForWindows(std::size_t n, int ms = 10000) {
     return test::WaitUntil([&] { return Windows() == n; }, ms);
