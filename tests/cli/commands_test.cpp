@@ -1,6 +1,6 @@
 // huevane-cli mix, harmonious and wheel, and the top-level usage, run as a user would.
 
-#include "tests/cli/clirunner.h"
+#include "tests/support/clirunner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // huevane-cli convert, run as a user would.
 
-#include "tests/cli/clirunner.h"
+#include "tests/support/clirunner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,33 +1,23 @@
 // Runs `huevane-cli list` as a user would.
 
+#include "tests/support/clirunner.h"
 #include "tests/support/files.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
 
+using huevane::test::CliResult;
 using huevane::test::ReadAll;
 using huevane::test::WriteAll;
 
-struct CliRun {
-  int status = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
-CliRun List(const QStringList &args) {
-  QProcess process;
-  process.start(HUEVANE_CLI, QStringList{"list"} + args);
-  CliRun run;
-  if (!process.waitForFinished(30000)) return run;
-  run.status = process.exitCode();
-  run.out = process.readAllStandardOutput();
-  run.err = process.readAllStandardError();
-  return run;
+CliResult List(const QStringList &args) {
+  std::vector<std::string> words{"list"};
+  for (const QString &arg : args) words.push_back(QFile::encodeName(arg).toStdString());
+  return huevane::test::RunCli(words);
 }
 
 class CliList : public ::testing::Test {
@@ -43,19 +33,19 @@ class CliList : public ::testing::Test {
 }  // namespace
 
 TEST_F(CliList, PrintsEntriesAsTheListShowsThem) {
-  CliRun run = List({Path("list.txt")});
-  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  CliResult run = List({Path("list.txt")});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "#FF8000 Sky\n#0000FF <i>deep</i>\n#FF8000 Sky\n");
 
   run = List({"--to", "rgb", Path("list.txt")});
   EXPECT_EQ(run.out, "255, 128, 0 Sky\n0, 0, 255 <i>deep</i>\n255, 128, 0 Sky\n");
   run = List({Path("list.txt"), "--no-hash"});
-  EXPECT_EQ(run.out.left(12), "FF8000 Sky\n0");
+  EXPECT_EQ(run.out.substr(0, 12), "FF8000 Sky\n0");
 }
 
 TEST_F(CliList, ConvertsWithTheProgramsWriters) {
-  const CliRun run = List({Path("list.txt"), "--no-hash", "--text", Path("out.txt"), "--html", Path("out.htm")});
-  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  const CliResult run = List({Path("list.txt"), "--no-hash", "--text", Path("out.txt"), "--html", Path("out.htm")});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(ReadAll(Path("out.txt")), "FF 80 00 Sky\r\n00 00 FF <i>deep</i>\r\nFF 80 00 Sky\r\n");
   const QByteArray page = ReadAll(Path("out.htm"));
   EXPECT_TRUE(page.contains("<td>0000FF</td>\r\n<td>&lt;i&gt;deep&lt;/i&gt;</td>\r\n")) << page.toStdString();
@@ -63,10 +53,10 @@ TEST_F(CliList, ConvertsWithTheProgramsWriters) {
 
 TEST_F(CliList, BadFilePrintsWhatCameBeforeAndFails) {
   WriteAll(Path("bad.txt"), "FF 80 00 one\r\n00 00 FF two\r\nnot a colour\r\n11 11 11\r\n");
-  const CliRun run = List({Path("bad.txt"), "--text", Path("out.txt")});
-  EXPECT_EQ(run.status, 1);
+  const CliResult run = List({Path("bad.txt"), "--text", Path("out.txt")});
+  EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "#FF8000 one\n#0000FF two\n");
-  EXPECT_EQ(run.err, (Path("bad.txt") + " is not a correct colour list file\n").toUtf8());
+  EXPECT_EQ(run.err, (Path("bad.txt") + " is not a correct colour list file\n").toStdString());
   EXPECT_FALSE(QFile::exists(Path("out.txt")));  // nothing half-read is written
 }
 
@@ -81,8 +71,8 @@ TEST_F(CliList, RefusesBadUsageAndMissingFiles) {
       {{Path("list.txt"), "--text", Path("no/such/folder/out.txt")}, 1},
   };
   for (const auto &[args, status] : cases) {
-    const CliRun run = List(args);
-    EXPECT_EQ(run.status, status) << args.join(' ').toStdString();
-    EXPECT_FALSE(run.err.isEmpty());
+    const CliResult run = List(args);
+    EXPECT_EQ(run.exitCode, status) << args.join(' ').toStdString();
+    EXPECT_FALSE(run.err.empty());
   }
 }

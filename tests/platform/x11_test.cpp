@@ -4,6 +4,7 @@
 #include "model/notations.h"
 #include "platform/os.h"
 #include "platform/osx11.h"
+#include "tests/support/clirunner.h"
 #include "tests/support/xclient.h"
 #include "tests/support/xdisplay.h"
 
@@ -11,8 +12,6 @@
 #include <QWindow>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +20,10 @@
 #include <X11/keysymdef.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace huevane {
 namespace {
@@ -343,56 +345,47 @@ TEST_F(X11, BringToFrontAsksAsAUserAction) {
 
 // ---- huevane-cli pick against the same display ----------------------------------------
 
-struct CliResult {
-  int exitCode = -1;
-  QString out, err;
-};
+using test::CliResult;
 
-CliResult RunCli(const QStringList &args, const QProcessEnvironment &env) {
-  QProcess cli;
-  cli.setProcessEnvironment(env);
-  cli.start(QStringLiteral(HUEVANE_CLI_PATH), QStringList{"pick"} + args);
-  cli.waitForFinished(15000);
-  return {cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1,
-          QString::fromUtf8(cli.readAllStandardOutput()), QString::fromUtf8(cli.readAllStandardError())};
+// `huevane-cli pick ARGS` with the environment changed as `environment` says.
+CliResult Pick(std::vector<std::string> args, std::vector<std::string> environment = {}) {
+  test::CliRun run;
+  run.args = {"pick"};
+  run.args.insert(run.args.end(), args.begin(), args.end());
+  run.environment = std::move(environment);
+  return test::RunCli(run);
 }
 
 TEST_F(X11, CliPicksTheExactColour) {
   ShowPictures();
-  const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  auto expect = [](TColor c, int notation) { return QString::fromStdString(FormatColorText(c, notation, true)) + "\n"; };
-  CliResult r = RunCli({"--at", "30,30", "--to", "hex"}, env);
-  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  auto expect = [](TColor c, int notation) { return FormatColorText(c, notation, true) + "\n"; };
+  CliResult r = Pick({"--at", "30,30", "--to", "hex"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, expect(TopLeftPixel(30, 30), ntHex));
-  r = RunCli({"--at=5,5", "--area", "3"}, env);
+  r = Pick({"--at=5,5", "--area", "3"});
   EXPECT_EQ(r.out, expect(0x1C1C1C, ntHtml));
-  r = RunCli({"--at", "7,17", "--area", "5", "--to", "rgb"}, env);
+  r = Pick({"--at", "7,17", "--area", "5", "--to", "rgb"});
   EXPECT_EQ(r.out, expect(0x858585, ntRgb));
   // Under the pointer.
   client->MovePointer(40, 20);
-  r = RunCli({}, env);
+  r = Pick({});
   EXPECT_EQ(r.out, expect(TopLeftPixel(40, 20), ntHtml));
 }
 
 TEST(CliPick, WithoutADisplayFailsClearly) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   const struct {
-    const char *display;
+    const char *display;  // "DISPLAY" alone removes it
     const char *says;
-  } cases[] = {{nullptr, "DISPLAY is not set"}, {":9999", "cannot open the X display \":9999\""}};
+  } cases[] = {{"DISPLAY", "DISPLAY is not set"},
+               {"DISPLAY=:9999", "cannot open the X display \":9999\""}};
   for (const auto &c : cases) {
-    if (c.display == nullptr) {
-      env.remove("DISPLAY");
-    } else {
-      env.insert("DISPLAY", c.display);
-    }
-    const CliResult r = RunCli({"--at", "1,1"}, env);
+    const CliResult r = Pick({"--at", "1,1"}, {c.display});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.out.isEmpty());
-    EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
-    EXPECT_EQ(r.err.count('\n'), 1) << "one line";
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << "one line";
   }
-  const CliResult bad = RunCli({"--at", "1;1"}, env);
+  const CliResult bad = Pick({"--at", "1;1"}, {"DISPLAY=:9999"});
   EXPECT_EQ(bad.exitCode, 2);
 }
 

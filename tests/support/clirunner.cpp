@@ -1,4 +1,4 @@
-#include "tests/cli/clirunner.h"
+#include "tests/support/clirunner.h"
 
 #include <fcntl.h>
 #include <poll.h>
