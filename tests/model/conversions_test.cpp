@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace huevane;
@@ -18,6 +19,12 @@ TColorBytes Rgb(int r, int g, int b) {
 }
 
 long long R100(double x) { return std::llround(x * 100); }
+
+// Cyan, magenta, yellow and black x 100, rounded.
+using Inks = std::array<long long, 4>;
+Inks R100(const TCMYK &cmyk) {
+  return {R100(cmyk.cyan), R100(cmyk.magenta), R100(cmyk.yellow), R100(cmyk.black)};
+}
 
 }  // namespace
 
@@ -38,7 +45,7 @@ TEST(Conversions, WorkedColours) {
     THSV hsv;
     double hslHue, hslSaturation, hslLightness;
     THSLBytes hsl255, hsl240;
-    long long cmyk[4];  // x 100, rounded
+    Inks cmyk;
   } cases[] = {
       {Rgb(255, 0, 0), {0, 100, 100}, 0, 1, 0.5, {0, 255, 128}, {0, 240, 120}, {0, 100, 100, 0}},
       {Rgb(0, 255, 0), {120, 100, 100}, 120, 1, 0.5, {85, 255, 128}, {80, 240, 120}, {100, 0, 100, 0}},
@@ -60,11 +67,7 @@ TEST(Conversions, WorkedColours) {
     EXPECT_NEAR(hsl.lightness, c.hslLightness, 0.0005);
     EXPECT_EQ(RGBToHSL255(c.rgb), c.hsl255);
     EXPECT_EQ(RGBToHSL240(c.rgb), c.hsl240);
-    const TCMYK cmyk = RGBToCMYK(c.rgb);
-    EXPECT_EQ(R100(cmyk.cyan), c.cmyk[0]);
-    EXPECT_EQ(R100(cmyk.magenta), c.cmyk[1]);
-    EXPECT_EQ(R100(cmyk.yellow), c.cmyk[2]);
-    EXPECT_EQ(R100(cmyk.black), c.cmyk[3]);
+    EXPECT_EQ(R100(RGBToCMYK(c.rgb)), c.cmyk);
   }
 }
 
@@ -241,18 +244,15 @@ TEST(Conversions, HueToChannelPieces) {
 TEST(Conversions, CMYKBlackThreshold) {
   const struct {
     TColorBytes rgb;
-    long long expected[4];
+    Inks expected;
   } cases[] = {
       {Rgb(2, 1, 0), {0, 0, 0, 99}},      // greatest byte 2: black ink only
       {Rgb(3, 0, 0), {0, 100, 100, 99}},  // from 3 on the inks are computed
       {Rgb(1, 2, 3), {67, 33, 0, 99}},
   };
   for (const auto &c : cases) {
-    const TCMYK cmyk = RGBToCMYK(c.rgb);
-    EXPECT_EQ(R100(cmyk.cyan), c.expected[0]);
-    EXPECT_EQ(R100(cmyk.magenta), c.expected[1]);
-    EXPECT_EQ(R100(cmyk.yellow), c.expected[2]);
-    EXPECT_EQ(R100(cmyk.black), c.expected[3]);
+    EXPECT_EQ(R100(RGBToCMYK(c.rgb)), c.expected)
+        << int(c.rgb.red) << ", " << int(c.rgb.green) << ", " << int(c.rgb.blue);
   }
 }
 
