@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace huevane;
@@ -83,28 +84,32 @@ TEST(ColorListFormat, ReadsOneLine) {
   }
 }
 
-TEST(ColorListFormat, ReadsTextInFileOrderAndLastCommentWins) {
-  TColorList list;
-  TComments comments;
-  // LF, CR and CR LF line ends; a short line is skipped but still counted.
-  const auto result = ParseColorListText(
-      "FF 80 00 first\nshort\r00 00 FF Deep\r\nff 80 00\r\n\r\n", list, comments);
-  EXPECT_TRUE(result.Ok());
-  EXPECT_EQ(result.entries, 3u);
-  EXPECT_EQ(Colors(list), (std::vector<TColor>{kOrange, kBlue, kOrange}));
-  EXPECT_EQ(comments.GetComment(kOrange), "");  // the last line of the colour had none
-  EXPECT_EQ(comments.GetComment(kBlue), "Deep");
-}
-
-TEST(ColorListFormat, BadLineStopsAndKeepsWhatCameBefore) {
-  TColorList list;
-  TComments comments;
-  const auto result = ParseColorListText(
-      "FF 80 00 one\r\n00 00 FF two\r\nXX 00 00\r\n00 00 00\r\n11 11 11\r\n", list, comments);
-  EXPECT_FALSE(result.Ok());
-  EXPECT_EQ(result.badLine, 3u);
-  EXPECT_EQ(Colors(list), (std::vector<TColor>{kOrange, kBlue}));
-  EXPECT_EQ(comments.GetComment(kBlue), "two");
+// Entries in file order; the last line of a colour sets its comment; a bad line
+// stops reading and keeps what came before it.
+TEST(ColorListFormat, ReadsTextInFileOrder) {
+  const struct {
+    std::string text;
+    std::size_t entries, badLine;
+    std::vector<TColor> colors;
+    std::vector<std::pair<TColor, std::string>> comments;
+  } cases[] = {
+      // LF, CR and CR LF line ends; a short line is skipped but still counted. The
+      // last orange line has no comment, so orange has none.
+      {"FF 80 00 first\nshort\r00 00 FF Deep\r\nff 80 00\r\n\r\n", 3, 0,
+       {kOrange, kBlue, kOrange}, {{kOrange, ""}, {kBlue, "Deep"}}},
+      {"FF 80 00 one\r\n00 00 FF two\r\nXX 00 00\r\n00 00 00\r\n11 11 11\r\n", 2, 3,
+       {kOrange, kBlue}, {{kBlue, "two"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    TColorList list;
+    TComments comments;
+    const TColorListParse result = ParseColorListText(c.text, list, comments);
+    EXPECT_EQ(result.entries, c.entries);
+    EXPECT_EQ(result.badLine, c.badLine);
+    EXPECT_EQ(Colors(list), c.colors);
+    for (const auto &[color, comment] : c.comments) EXPECT_EQ(comments.GetComment(color), comment);
+  }
 }
 
 TEST(ColorListFormat, TextRoundTripKeepsOrderDuplicatesAndComments) {
