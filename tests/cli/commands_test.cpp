@@ -125,26 +125,31 @@ TEST(CliHarmonious, ExitStatus) {
   EXPECT_EQ(RunCli({"harmonious", "--count", "6", "#000000"}).exitCode, 2);
 }
 
-TEST(CliWheel, SegmentsOfRed) {
-  CliResult r = RunCli({"wheel", "--kind", "rgb", "--count", "6", "--to", "rgb", "#FF0000"});
-  EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out, Lines({"255, 0, 0", "255, 255, 0", "0, 255, 0", "0, 255, 255", "0, 0, 255",
-                          "255, 0, 255"}));
-  r = RunCli({"wheel", "--kind", "ryb", "--count", "6", "--to", "rgb", "#FF0000"});
-  EXPECT_EQ(r.out, Lines({"255, 0, 0", "255, 128, 0", "255, 255, 0", "0, 255, 0", "0, 0, 255",
-                          "255, 0, 255"}));
-  r = RunCli({"wheel", "--kind", "ryb", "#FF0000"});  // 18 by default
+// Red on both wheels, a triad, and a colour next to the neutral greys.
+TEST(CliWheel, SixSegments) {
+  const struct {
+    const char *kind, *text;
+    std::string expected;
+  } cases[] = {
+      {"rgb", "#FF0000",
+       Lines({"255, 0, 0", "255, 255, 0", "0, 255, 0", "0, 255, 255", "0, 0, 255", "255, 0, 255"})},
+      {"ryb", "#FF0000",
+       Lines({"255, 0, 0", "255, 128, 0", "255, 255, 0", "0, 255, 0", "0, 0, 255", "255, 0, 255"})},
+      {"rgb", "200, 100, 50",
+       Lines({"200, 100, 50", "149, 199, 50", "50, 200, 100", "50, 149, 199", "100, 50, 200",
+              "199, 50, 149"})},
+      {"rgb", "254, 254, 255",
+       Lines({"254, 254, 255", "255, 255, 255", "255, 254, 254", "255, 255, 255", "254, 255, 254",
+              "255, 255, 255"})},
+  };
+  for (const auto &c : cases) {
+    const CliResult r = RunCli({"wheel", "--kind", c.kind, "--count", "6", "--to", "rgb", c.text});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, c.expected) << c.kind << " " << c.text;
+  }
+  const CliResult r = RunCli({"wheel", "--kind", "ryb", "#FF0000"});  // 18 by default
   EXPECT_EQ(r.outLines, 18u);
   EXPECT_EQ(r.out.substr(0, 8), "#FF0000\n");
-}
-
-TEST(CliWheel, TriadAndNearNeutral) {
-  CliResult r = RunCli({"wheel", "--kind", "rgb", "--count", "6", "--to", "rgb", "200, 100, 50"});
-  EXPECT_EQ(r.out, Lines({"200, 100, 50", "149, 199, 50", "50, 200, 100", "50, 149, 199",
-                          "100, 50, 200", "199, 50, 149"}));
-  r = RunCli({"wheel", "--kind", "rgb", "--count", "6", "--to", "rgb", "254, 254, 255"});
-  EXPECT_EQ(r.out, Lines({"254, 254, 255", "255, 255, 255", "255, 254, 254", "255, 255, 255",
-                          "254, 255, 254", "255, 255, 255"}));
 }
 
 TEST(CliWheel, RefusalAndExitStatus) {
