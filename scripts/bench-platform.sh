@@ -5,11 +5,7 @@
 # The build directory is build/ unless HUEVANE_BUILD_DIR names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-"$PWD/scripts/setup.sh"
-build="${HUEVANE_BUILD_DIR:-build}"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
+source scripts/bench-build.sh
 cmake --build "$build" --target bench_platform
 exec "$build/bench/platform/bench_platform" --benchmark_repetitions=9 \
   --benchmark_report_aggregates_only=true "$@"

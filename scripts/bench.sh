@@ -5,15 +5,7 @@
 # arguments are passed on to every Google Benchmark program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-"$PWD/scripts/setup.sh"
-build="${HUEVANE_BUILD_DIR:-build}"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
-if ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt"; then
-  echo "bench.sh: $build is not a Release build" >&2
-  exit 2
-fi
+source scripts/bench-build.sh
 
 mapfile -t benches < <(cmake --build "$build" --target help | sed -n 's/^\(bench_[A-Za-z0-9_]*\):.*/\1/p' | sort)
 cmake --build "$build" --target huevane-cli "${benches[@]}"
