@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -27,7 +28,7 @@ TColorSampler *Sampler() {
   return sampler.get();
 }
 
-// The same on a connection of the sampler's own, as huevane-cli uses it.
+// One pixel on a connection of the sampler's own, as huevane-cli reads it.
 void BM_Sample1x1OwnConnection(benchmark::State &state) {
   if (Sampler() == nullptr) return state.SkipWithError("no X display");
   xcb_connection_t *c = xcb_connect(nullptr, nullptr);
@@ -37,21 +38,15 @@ void BM_Sample1x1OwnConnection(benchmark::State &state) {
 }
 BENCHMARK(BM_Sample1x1OwnConnection);
 
-void BM_Sample1x1(benchmark::State &state) {
+// One pixel, and the mean of a 5 × 5 block.
+void BM_SampleColor(benchmark::State &state) {
   TColorSampler *s = Sampler();
   if (s == nullptr) return state.SkipWithError("no X display");
+  const auto area = static_cast<std::int32_t>(state.range(0));
   int x = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(s->SampleColor(100 + (x++ & 63), 100, 1));
+  for (auto _ : state) benchmark::DoNotOptimize(s->SampleColor(100 + (x++ & 63), 100, area));
 }
-BENCHMARK(BM_Sample1x1);
-
-void BM_Average5x5(benchmark::State &state) {
-  TColorSampler *s = Sampler();
-  if (s == nullptr) return state.SkipWithError("no X display");
-  int x = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(s->SampleColor(100 + (x++ & 63), 100, 5));
-}
-BENCHMARK(BM_Average5x5);
+BENCHMARK(BM_SampleColor)->ArgName("area")->Arg(1)->Arg(5);
 
 void BM_Magnify33To99(benchmark::State &state) {
   TColorSampler *s = Sampler();
