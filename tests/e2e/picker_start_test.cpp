@@ -1,8 +1,6 @@
 // The picker as a user starts it: its window, a second start, and the sessions it
 // cannot run in.
-#include "tests/support/pickerprocess.h"
-#include "tests/support/xclient.h"
-#include "tests/support/xdisplay.h"
+#include "tests/support/pickertest.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -41,16 +39,8 @@ struct TRunResult {
   QString err;
 };
 
-class Picker : public ::testing::Test {
+class Picker : public test::PickerTest {
 protected:
-  void SetUp() override {
-    ASSERT_NE(test::EnsureGuiApp(), nullptr);
-    client = std::make_unique<test::TXClient>();
-    ASSERT_TRUE(client->Ok());
-    env = test::PickerEnvironment(tmp.path());
-    ASSERT_FALSE(env.isEmpty());
-  }
-
   void TearDown() override {
     if (first) {
       first->terminate();
@@ -82,9 +72,6 @@ protected:
     return found.size() == 1 ? found[0] : 0;
   }
 
-  QTemporaryDir tmp;
-  QProcessEnvironment env;
-  std::unique_ptr<test::TXClient> client;
   std::unique_ptr<QProcess> first;
 };
 

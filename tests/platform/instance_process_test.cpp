@@ -1,30 +1,15 @@
 // The single-instance rule between real processes of the picker.
-#include "tests/support/pickerprocess.h"
-#include "tests/support/xclient.h"
-#include "tests/support/xdisplay.h"
+#include "tests/support/pickertest.h"
 
-#include <QGuiApplication>
 #include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <memory>
 
 namespace huevane {
 namespace {
 
-class PickerProcesses : public ::testing::Test {
+class PickerProcesses : public test::PickerTest {
 protected:
-  void SetUp() override {
-    ASSERT_NE(test::EnsureGuiApp(), nullptr);
-    client = std::make_unique<test::TXClient>();
-    ASSERT_TRUE(client->Ok());
-    env = test::PickerEnvironment(tmp.path());
-    ASSERT_FALSE(env.isEmpty());
-  }
-
   void TearDown() override {
     for (auto &p : pickers) {
       p->kill();
@@ -46,9 +31,6 @@ protected:
     return test::WaitUntil([&] { return Windows() == n; }, ms);
   }
 
-  QTemporaryDir tmp;
-  QProcessEnvironment env;
-  std::unique_ptr<test::TXClient> client;
   std::vector<std::unique_ptr<QProcess>> pickers;
 };
 
