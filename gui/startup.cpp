@@ -5,6 +5,7 @@
 #include "platform/singleinstance.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -25,12 +26,19 @@ int RunPicker(int argc, char *argv[]) {
     return 1;
   }
 
+  // The single-instance guard's folder. Without XDG_RUNTIME_DIR it is a private folder
+  // of ours, which then serves Qt as well: the application object looks for its runtime
+  // folder while it starts, and would warn on stderr and make /tmp/runtime-USER.
+  QString problem;
+  const QString directory = TSingleInstance::DefaultDirectory(&problem);
+  if (!directory.isEmpty() && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(directory));
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Huevane"));
 
   // A second start hands over to the first and ends before any window or settings file.
-  QString problem;
-  const QString directory = TSingleInstance::DefaultDirectory(&problem);
   TSingleInstance instance(directory, QStringLiteral("huevane-") +
                                           TSingleInstance::DisplayKey(qEnvironmentVariable("DISPLAY")));
   const TSingleInstance::TRole role =

@@ -14,6 +14,8 @@
 
 #include <xcb/xcb.h>
 
+#include <unistd.h>
+
 #include <memory>
 
 namespace huevane {
@@ -122,6 +124,22 @@ TEST_F(Picker, SecondStartRestoresAMinimisedWindow) {
   EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
   EXPECT_TRUE(test::WaitUntil([&] { return client->IsViewable(window); })) << "the window was not restored";
   EXPECT_EQ(client->FindWindows(test::kPickerTitle).size(), 1u);
+}
+
+// Without XDG_RUNTIME_DIR the picker keeps its lock in a private folder under the
+// temporary directory, and neither start says anything.
+TEST_F(Picker, WithoutARuntimeFolderBothStartsAreQuiet) {
+  QProcessEnvironment e = env;
+  e.remove("XDG_RUNTIME_DIR");
+  e.insert("TMPDIR", tmp.path());
+  StartFirst(e);
+  ASSERT_NE(WaitForWindow(), 0u);
+  const TRunResult second = RunToEnd(e);
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_EQ(second.err.toStdString(), "");
+  EXPECT_EQ(first->state(), QProcess::Running);
+  EXPECT_EQ(first->readAllStandardError().toStdString(), "");
+  EXPECT_TRUE(QFileInfo(tmp.path() + QStringLiteral("/huevane-%1").arg(::getuid())).isDir());
 }
 
 TEST_F(Picker, WithoutAnXDisplayItSaysSoInOneLine) {
