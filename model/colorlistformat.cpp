@@ -1,49 +1,30 @@
 #include "model/colorlistformat.h"
 
+#include "model/textbits.h"
+
 #include <optional>
 
 namespace huevane {
 
 namespace {
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
+using detail::AppendHexByte;
+using detail::HexDigitValue;
+using detail::TrimBlanks;
+
 constexpr std::string_view kLineEnd = "\r\n";
 
-void AppendHexByte(std::string &out, unsigned byte) {
-  out += kHexDigits[(byte >> 4) & 0xF];
-  out += kHexDigits[byte & 0xF];
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 std::optional<unsigned> HexPair(char high, char low) {
-  const int h = HexValue(high);
-  const int l = HexValue(low);
+  const int h = HexDigitValue(high);
+  const int l = HexDigitValue(low);
   if (h < 0 || l < 0) return std::nullopt;
   return static_cast<unsigned>(h * 16 + l);
-}
-
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 void AppendLine(std::string &out, std::string_view line) {
   out += line;
   out += kLineEnd;
 }
-
-}  // namespace
-
-namespace {
 
 void AppendColorListLine(std::string &out, TColor color, std::string_view comment) {
   const TColorBytes bytes = ColorToBytes(color);

@@ -1,6 +1,7 @@
 #include "model/notations.h"
 
 #include "model/extended.h"
+#include "model/textbits.h"
 
 #include <charconv>
 
@@ -8,8 +9,9 @@ namespace huevane {
 
 namespace {
 
+using detail::AppendHexByte;
+
 constexpr std::string_view kDegree = "\xC2\xB0";  // U+00B0 in UTF-8
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 void AppendInt(std::string &out, std::int64_t n) {
   char buffer[24];
@@ -18,11 +20,6 @@ void AppendInt(std::string &out, std::int64_t n) {
 }
 
 void AppendRounded(std::string &out, long double x) { AppendInt(out, RoundHalfEven(x)); }
-
-void AppendHexByte(std::string &out, std::uint8_t byte) {
-  out += kHexDigits[byte >> 4];
-  out += kHexDigits[byte & 0xF];
-}
 
 // "%.2f" of byte / 255. The hundredths are Round(100 byte / 255) computed
 // exactly: 100 byte / 255 never lies on a half, so the rounding mode of a

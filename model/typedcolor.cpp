@@ -1,29 +1,18 @@
 // Reading a colour typed into the current-value box.
 
 #include "model/notations.h"
+#include "model/textbits.h"
 
 namespace huevane {
 
 namespace {
 
-// Characters 0..32 (controls and the space) count as blanks.
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
+using detail::HexDigitValue;
+using detail::IsBlank;
+using detail::TrimBlanks;
 
 bool StartsWithHexPrefix(std::string_view text) {
   return text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-}
-
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 std::optional<TColor> ReadHexColor(std::string_view text) {
