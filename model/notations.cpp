@@ -74,31 +74,20 @@ void AppendCMYK(std::string &out, const TCMYK &cmyk) {
   AppendRounded(out, detail::Ext(cmyk.black) * 100);
 }
 
+// What `append` writes for `value`, as a string of its own.
+template <typename T>
+std::string Formatted(void (*append)(std::string &, const T &), const T &value) {
+  std::string out;
+  append(out, value);
+  return out;
+}
+
 }  // namespace
 
-std::string FormatHSV(const THSV &hsv) {
-  std::string out;
-  AppendHSV(out, hsv);
-  return out;
-}
-
-std::string FormatHSL(const THSL &hsl) {
-  std::string out;
-  AppendHSL(out, hsl);
-  return out;
-}
-
-std::string FormatHSLBytes(const THSLBytes &hsl) {
-  std::string out;
-  AppendHSLBytes(out, hsl);
-  return out;
-}
-
-std::string FormatCMYK(const TCMYK &cmyk) {
-  std::string out;
-  AppendCMYK(out, cmyk);
-  return out;
-}
+std::string FormatHSV(const THSV &hsv) { return Formatted(AppendHSV, hsv); }
+std::string FormatHSL(const THSL &hsl) { return Formatted(AppendHSL, hsl); }
+std::string FormatHSLBytes(const THSLBytes &hsl) { return Formatted(AppendHSLBytes, hsl); }
+std::string FormatCMYK(const TCMYK &cmyk) { return Formatted(AppendCMYK, cmyk); }
 
 void AppendColorText(std::string &out, TColor color, int notation, bool showHash,
                      std::string_view decimalSeparator) {
