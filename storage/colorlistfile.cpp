@@ -18,32 +18,25 @@ QString BadFileMessage(const QString &fileName) {
 TColorListLoad LoadColorList(const QString &fileName, TColorList &list, TComments &comments) {
   TColorListLoad result;
   if (!QFileInfo(fileName).isFile()) return result;
+  const auto failed = [&] {
+    result.status = TLoadStatus::Failed;
+    result.error = BadFileMessage(fileName);
+    return result;
+  };
 
   // Read before emptying anything, so an unreadable file costs the user nothing.
   QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) {
-    result.status = TLoadStatus::Failed;
-    result.error = BadFileMessage(fileName);
-    return result;
-  }
+  if (!file.open(QIODevice::ReadOnly)) return failed();
   const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    result.status = TLoadStatus::Failed;
-    result.error = BadFileMessage(fileName);
-    return result;
-  }
+  if (file.error() != QFileDevice::NoError) return failed();
 
   list.Clear();
   comments.Clear();
   const TColorListParse parse = ParseColorListText(
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), list, comments);
   result.entries = parse.entries;
-  if (parse.Ok()) {
-    result.status = TLoadStatus::Loaded;
-  } else {
-    result.status = TLoadStatus::Failed;
-    result.error = BadFileMessage(fileName);
-  }
+  if (!parse.Ok()) return failed();
+  result.status = TLoadStatus::Loaded;
   return result;
 }
 
