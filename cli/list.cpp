@@ -1,6 +1,7 @@
 // huevane-cli list FILE: prints a colour list file as the list view labels its
 // entries, and converts it with --text / --html using the program's own writers.
 
+#include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/output.h"
 
@@ -11,111 +12,82 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace huevane::cli {
 
 namespace {
 
-constexpr const char *kUsage =
-    "usage: huevane-cli list FILE [--to FORMAT] [--no-hash] [--text OUT] [--html OUT]\n";
+constexpr std::string_view kCommand = "list";
+constexpr std::string_view kUsage =
+    "usage: huevane-cli list FILE [--to FORMAT] [--no-hash] [--text OUT] [--html OUT]\n"
+    "  Prints the colour list file FILE one entry a line (the colour, then its comment);\n"
+    "  --text and --html also write the list as a text file or an HTML page.\n";
 
-struct ListOptions {
-  std::string file;
-  int format = 0;
-  bool showHash = true;
-  std::optional<std::string> textOut;
-  std::optional<std::string> htmlOut;
-};
-
-int UsageError(const std::string &message) {
-  std::fprintf(stderr, "huevane-cli list: %s\n%s", message.c_str(), kUsage);
-  return 2;
-}
-
-// Returns the exit status of a usage error, or nothing when the options are good.
-std::optional<int> ParseOptions(const Args &args, ListOptions &options) {
-  bool haveFile = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string &arg = args[i];
-    const bool takesValue = arg == "--to" || arg == "--text" || arg == "--html";
-    if (takesValue && i + 1 >= args.size()) return UsageError(arg + " needs a value");
-    if (arg == "--to") {
-      const auto format = ParseFormatName(args[++i]);
-      if (!format) return UsageError("unknown FORMAT '" + args[i] + "'");
-      options.format = *format;
-    } else if (arg == "--text") {
-      options.textOut = args[++i];
-    } else if (arg == "--html") {
-      options.htmlOut = args[++i];
-    } else if (arg == "--no-hash") {
-      options.showHash = false;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return UsageError("unknown option '" + arg + "'");
-    } else if (haveFile) {
-      return UsageError("only one FILE");
-    } else {
-      options.file = arg;
-      haveFile = true;
-    }
-  }
-  if (!haveFile) return UsageError("FILE missing");
-  return std::nullopt;
-}
-
-void PrintEntries(const TColorList &list, const TComments &comments, const ListOptions &options) {
+// Prints the entries as the list view labels them; false when stdout failed.
+bool PrintEntries(const TColorList &list, const TComments &comments, const OutputOptions &output) {
   std::string out;
+  bool written = true;
   for (TColor color : list) {
-    out += FormatForOutput(color, options.format, options.showHash);
+    AppendForOutput(out, color, output.format, output.showHash);
     if (const std::string &comment = comments.GetComment(color); !comment.empty()) {
       out += ' ';
       out += comment;
     }
     out += '\n';
     if (out.size() >= 1 << 16) {
-      std::fwrite(out.data(), 1, out.size(), stdout);
+      written &= WriteOut(out);
       out.clear();
     }
   }
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  std::fflush(stdout);
+  written &= WriteOut(out);
+  return FinishOutput(kCommand) && written;
+}
+
+bool Report(const QString &error) {
+  ReportError(kCommand, error.toLocal8Bit().toStdString());
+  return false;
 }
 
 }  // namespace
 
 int RunList(const Args &args) {
-  ListOptions options;
-  if (const auto usage = ParseOptions(args, options)) return *usage;
+  int status = kExitOk;
+  const std::optional<CommandLine> line =
+      ReadCommandLine(args, {{"--text", true}, {"--html", true}}, kCommand, kUsage, status);
+  if (!line) return status;
+  if (line->args.operands.size() != 1) return UsageError(kCommand, "one FILE is needed", kUsage);
+  const std::string &file = line->args.operands.front();
+  const OutputOptions &output = line->output;
 
-  const QString fileName = QFile::decodeName(options.file.c_str());
   TColorList list;
   TComments comments;
-  const TColorListLoad load = LoadColorList(fileName, list, comments);
+  const TColorListLoad load = LoadColorList(QFile::decodeName(file.c_str()), list, comments);
   if (load.status == TLoadStatus::NoFile) {
-    std::fprintf(stderr, "huevane-cli: %s: no such file\n", options.file.c_str());
-    return 1;
+    ReportError(kCommand, QuoteForMessage(file) + ": no such file");
+    return kExitUnreadable;
   }
-  PrintEntries(list, comments, options);
+  bool ok = PrintEntries(list, comments, output);
   if (load.status == TLoadStatus::Failed) {
+    // The program's own message, as the picker shows it.
     std::fprintf(stderr, "%s\n", load.error.toLocal8Bit().constData());
-    return 1;
+    return kExitUnreadable;
   }
 
-  const TColorFormatter formatColor = [&options](TColor color) {
-    return FormatForOutput(color, options.format, options.showHash);
+  const TColorFormatter formatColor = [&output](TColor color) {
+    return FormatForOutput(color, output.format, output.showHash);
   };
-  int status = 0;
   QString error;
-  if (options.textOut &&
-      !SaveColorListAsText(QFile::decodeName(options.textOut->c_str()), list, comments, &error)) {
-    std::fprintf(stderr, "huevane-cli: %s\n", error.toLocal8Bit().constData());
-    status = 1;
+  if (const std::string *textOut = line->args.Find("--text");
+      textOut && !SaveColorListAsText(QFile::decodeName(textOut->c_str()), list, comments, &error)) {
+    ok = Report(error);
   }
-  if (options.htmlOut && !SaveColorListAsHtml(QFile::decodeName(options.htmlOut->c_str()), list,
-                                              comments, formatColor, &error)) {
-    std::fprintf(stderr, "huevane-cli: %s\n", error.toLocal8Bit().constData());
-    status = 1;
+  if (const std::string *htmlOut = line->args.Find("--html");
+      htmlOut && !SaveColorListAsHtml(QFile::decodeName(htmlOut->c_str()), list, comments,
+                                      formatColor, &error)) {
+    ok = Report(error);
   }
-  return status;
+  return ok ? kExitOk : kExitUnreadable;
 }
 
 }  // namespace huevane::cli

@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 using huevane::test::CliResult;
 using huevane::test::RunCli;
 
@@ -184,4 +191,26 @@ TEST(CliUsage, TopLevel) {
     EXPECT_EQ(r.exitCode, 0) << command;
     EXPECT_EQ(r.out.rfind(std::string("usage: huevane-cli ") + command, 0), 0u) << command;
   }
+}
+
+TEST(CliOutput, AFullDiskIsAFailureNotSuccess) {
+  const std::filesystem::path listFile =
+      std::filesystem::temp_directory_path() / ("huevane-full-" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(listFile) << "FF 80 00 Sky\r\n";
+  const std::vector<std::vector<std::string>> commands = {
+      {"convert", "#C86432"},
+      {"mix", "--mode", "rgb", "1", "2", "3"},
+      {"harmonious", "#C86432"},
+      {"wheel", "--kind", "rgb", "#C86432"},
+      {"list", listFile.string()},
+  };
+  for (const auto &args : commands) {
+    huevane::test::CliRun run;
+    run.args = args;
+    run.stdoutPath = "/dev/full";
+    const CliResult r = RunCli(run);
+    EXPECT_EQ(r.exitCode, 1) << args.front();
+    EXPECT_FALSE(r.err.empty()) << args.front();
+  }
+  std::filesystem::remove(listFile);
 }

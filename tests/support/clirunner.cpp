@@ -53,7 +53,13 @@ CliResult RunCli(const CliRun &run) {
   if (pid == 0) {
     ::signal(SIGPIPE, SIG_DFL);
     ::dup2(in[0], STDIN_FILENO);
-    ::dup2(out[1], STDOUT_FILENO);
+    if (run.stdoutPath.empty()) {
+      ::dup2(out[1], STDOUT_FILENO);
+    } else {
+      const int file = ::open(run.stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (file < 0) ::_exit(127);
+      ::dup2(file, STDOUT_FILENO);
+    }
     ::dup2(err[1], STDERR_FILENO);
     ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);

@@ -26,6 +26,7 @@ struct CliRun {
   // "NAME=value" sets, "NAME" removes a variable of the inherited environment.
   std::vector<std::string> environment;
   bool keepOutput = true;  // false: only count stdout's bytes and lines
+  std::string stdoutPath;  // when set, stdout goes to this file (e.g. /dev/full) instead
   int timeoutSeconds = 60;
 };
 
