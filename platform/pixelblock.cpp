@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace huevane {
@@ -63,16 +62,15 @@ TColor AverageColor(const TPixelBlock &block, std::int32_t x, std::int32_t y, st
   std::uint64_t red = 0, green = 0, blue = 0;
   for (std::int64_t i = x - half; i <= x + half; ++i) {
     for (std::int64_t j = y - half; j <= y + half; ++j) {
-      const TColor c = block.At(i, j);
-      red += c & 0xFF;
-      green += (c >> 8) & 0xFF;
-      blue += (c >> 16) & 0xFF;
+      const TColorBytes c = ColorToBytes(block.At(i, j));
+      red += c.red;
+      green += c.green;
+      blue += c.blue;
     }
   }
   const double count = static_cast<double>(n) * n;
-  // nearbyint rounds half to even in the default rounding mode.
   auto channel = [count](std::uint64_t sum) {
-    return static_cast<std::uint8_t>(static_cast<std::int64_t>(std::nearbyint(sum / count)) & 0xFF);
+    return static_cast<std::uint8_t>(RoundHalfEven(sum / count) & 0xFF);
   };
   return BytesToColor(MakeColorBytes(channel(red), channel(green), channel(blue)));
 }
@@ -91,7 +89,8 @@ QImage PixelBlockImage(const TPixelBlock &block) {
     auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
     for (int x = 0; x < width; ++x) {
       const TColor c = block.Pixels[static_cast<std::size_t>(y * width + x)];
-      line[x] = c == kUnreadableColor ? qRgb(0, 0, 0) : qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+      const TColorBytes b = ColorToBytes(c);
+      line[x] = c == kUnreadableColor ? qRgb(0, 0, 0) : qRgb(b.red, b.green, b.blue);
     }
   }
   return image;
