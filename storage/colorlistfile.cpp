@@ -1,6 +1,6 @@
 #include "storage/colorlistfile.h"
 
-#include "lang/inifile.h"
+#include "storage/atomicfile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "storage/settings.h"
 
-#include "lang/inifile.h"
+#include "storage/inifile.h"
 
 #include <QFileInfo>
 

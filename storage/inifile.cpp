@@ -1,9 +1,10 @@
-#include "lang/inifile.h"
+#include "storage/inifile.h"
+
+#include "storage/atomicfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace huevane {
 
@@ -12,18 +13,6 @@ TIniDocument ReadIniFile(const QString &path) {
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = file.readAll();
   return TIniDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error != nullptr) {
-      *error = QStringLiteral("Could not write file \"%1\": %2")
-                   .arg(QDir::toNativeSeparators(path), file.errorString());
-    }
-    return false;
-  }
-  return true;
 }
 
 bool WriteIniFile(const TIniDocument &document, const QString &path, QString *error) {

@@ -1,5 +1,5 @@
 #pragma once
-// Reading and writing an INI document as a file.
+// Reading and writing an INI document as a file (the settings file).
 
 #include "lang/inidocument.h"
 
@@ -15,8 +15,5 @@ TIniDocument ReadIniFile(const QString &path);
 // truncated file. On failure returns false and sets `error` to a message that
 // names the file or folder.
 [[nodiscard]] bool WriteIniFile(const TIniDocument &document, const QString &path, QString *error);
-
-// Writes `bytes` to `path` atomically; on failure `error` names the file.
-[[nodiscard]] bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error);
 
 }  // namespace huevane
