@@ -1,0 +1,14 @@
+// The main of the window tests: a QApplication on the offscreen platform (ctest sets
+// QT_QPA_PLATFORM), and dialogs that never open but take the answers a test prepares.
+#include "gui/userdialogs.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  huevane::TUserDialogs::EnableTestMode();
+  return RUN_ALL_TESTS();
+}
