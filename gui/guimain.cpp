@@ -1,11 +1,97 @@
+// The main window's life: creation in its order, the close question, destruction in
+// its order, the two private events and the Ctrl+arrow nudge.
 #include "gui/guimain.h"
 
-#include "platform/os.h"
+#include "gui/closequestion.h"
+#include "gui/colorlistview.h"
+#include "gui/userdialogs.h"
+#include "lang/additionaltexts.h"
+#include "lang/guilang.h"
+#include "storage/programfiles.h"
 
-TfmColorPicker::TfmColorPicker(QWidget *parent) : QMainWindow(parent) {
-  setObjectName("fmColorPicker");
-  // The trailing blank is part of the title.
-  setWindowTitle("Huevane ");
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <exception>
+
+using namespace huevane;
+
+TPickerEnvironment TPickerEnvironment::Default(const QStringList &arguments) {
+  TPickerEnvironment environment;
+  environment.CreateSampler = [] { return CreateColorSampler(); };
+  environment.SettingsPath = [arguments] { return SettingsFilePath(arguments); };
+  environment.StartupListPath = StartupColorListPath();
+  environment.RememberedAnswersPath = QFileInfo(UserSettingsFilePath()).dir().filePath(
+      QStringLiteral("RememberedAnswers.ini"));
+  return environment;
+}
+
+TfmColorPicker::TfmColorPicker(TPickerEnvironment environment, QWidget *parent)
+    : QMainWindow(parent), FEnvironment(std::move(environment)) {
+  setObjectName(QStringLiteral("fmColorPicker"));
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(11);
+  setFont(font);
+  // The comment map exists before the controls that show it; it is emptied at step 6.
+  FComments = std::make_unique<TComments>();
+  CreateControls();
+  CreateActions();
+  CreateMenus();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  // 1. From the 96-DPI design to the screen's DPI.
+  ScaleToScreenDpi(this, 96);
+  // 2. Double buffering is Qt's own for every widget.
+  // 3. The trailing blank is how a second start recognises us.
+  setWindowTitle(QStringLiteral("Huevane "));
+  // 4. The screen reader and hotkey owner.
+  if (FEnvironment.CreateSampler) FSampler = FEnvironment.CreateSampler();
+  // 5.
+  FGradientFrom = clWhite;
+  FGradientTo = clBlack;
+  FCurrentColor = clNoColor;
+  // 6.
+  FComments->Clear();
+  // 7. Options, language, stay on top (registers the hotkey), the start-up list.
+  LoadSettings();
+  // 8.
+  ApplyTexts();
+  // 9.
+  if (FSampler) {
+    ReportHotKeyStatus(FSampler->SetHotKey(this, FHotKey));
+  }
+  // 10.
+  UpdateWindowHeight();
+  UpdateExpandGlyph();
+  // 11. Runs after the focused control has had the key.
+  qApp->installEventFilter(this);
+
+  UpdateActions();
+  Timer->start();
+}
+
+TfmColorPicker::~TfmColorPicker() {
+  qApp->removeEventFilter(this);
+  // Windows that borrow from us go first.
+  for (const QPointer<QWidget> &window : FSecondaryWindows) delete window.data();
+  // 1.
+  SaveSettings();
+  // 2.
+  Timer->stop();
+  // 3. Drops the hotkey.
+  FSampler.reset();
+  // 4. The list view reads the comments while it lives.
+  delete lbDraw;
+  lbDraw = nullptr;
+  FComments.reset();
 }
 
 void TfmColorPicker::RestoreAndRaise() {
@@ -13,5 +99,84 @@ void TfmColorPicker::RestoreAndRaise() {
   show();
   raise();
   activateWindow();
-  huevane::BringToFront(windowHandle());
+  BringToFront(windowHandle());
+}
+
+void TfmColorPicker::closeEvent(QCloseEvent *e) {
+  bool mayClose = false;
+  Guarded([&] {
+    mayClose = AskCloseQuestion(this, FEnvironment.RememberedAnswersPath,
+                                Tr("Are you sure you want to close Huevane? All picked colors will be lost "
+                                   "unless you saved the color history."));
+  });
+  if (mayClose) {
+    e->accept();
+  } else {
+    e->ignore();
+  }
+}
+
+bool TfmColorPicker::event(QEvent *e) {
+  if (e->type() == WM_PICKCOLOR) {
+    // The position the last tick saw, not a fresh reading.
+    Guarded([this] { SetCurrentColor(SampleUnderCursor(), true); });
+    return true;
+  }
+  if (e->type() == WM_SELECTLANGUAGE) {
+    Guarded([this] { SelectLanguage(); });
+    return true;
+  }
+  return QMainWindow::event(e);
+}
+
+bool TfmColorPicker::eventFilter(QObject *watched, QEvent *e) {
+  if (e->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(e);
+    if (watched == edCurrentColor) edCurrentColorKeyDown(key->key());
+    // Once per key press of any of our windows: when it reaches the focused control
+    // (parents see it again when the control passes it on).
+    QWidget *focus = QApplication::focusWidget();
+    const bool first = watched->isWidgetType() &&
+                       (watched == focus || (focus == nullptr && static_cast<QWidget *>(watched)->isWindow()));
+    if (first) {
+      AppKeyDown(VirtualKeyFromQtKey(key->key(), key->modifiers().testFlag(Qt::KeypadModifier)),
+                 ShiftStateFromQt(key->modifiers()));
+    }
+  }
+  // The key goes on unchanged.
+  return QMainWindow::eventFilter(watched, e);
+}
+
+void TfmColorPicker::AppKeyDown(int key, TShiftState shift) {
+  if (FSampler) NudgeCursor(*FSampler, key, shift);
+}
+
+void TfmColorPicker::edCurrentColorKeyDown(int key) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) Guarded([this] { ParseTypedColor(); });
+}
+
+void TfmColorPicker::ReportHotKeyStatus(const THotKeyStatus &status) {
+  switch (status.Kind) {
+    case THotKeyStatus::Conflict:
+      TUserDialogs::Message(this, QMessageBox::Warning, QString(),
+                            HotKeyConflictText(FSampler ? FSampler->ShortCut() : FHotKey,
+                                               [](const QString &english) { return Tr(english.toStdString()); }));
+      break;
+    case THotKeyStatus::SystemError:
+      TUserDialogs::Message(this, QMessageBox::Critical, QString(), HotKeyErrorText(status));
+      break;
+    case THotKeyStatus::Registered:
+    case THotKeyStatus::NoHotKey:
+      break;
+  }
+}
+
+void TfmColorPicker::Guarded(const std::function<void()> &handler) {
+  try {
+    handler();
+  } catch (const std::exception &error) {
+    TUserDialogs::Message(this, QMessageBox::Critical, QString(), QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    TUserDialogs::Message(this, QMessageBox::Critical, QString(), QStringLiteral("Unexpected error."));
+  }
 }

@@ -1,5 +1,6 @@
 #include "gui/startup.h"
 
+#include "gui/appicon.h"
 #include "gui/guimain.h"
 #include "platform/os.h"
 #include "platform/singleinstance.h"
@@ -57,7 +58,9 @@ int RunPicker(int argc, char *argv[]) {
       break;
   }
 
-  TfmColorPicker window;
+  InstallApplicationIcon();
+  // Everything but the program's name: the settings location looks for -ini or /ini.
+  TfmColorPicker window(TPickerEnvironment::Default(QApplication::arguments().mid(1)));
   QObject::connect(&instance, &TSingleInstance::RaiseRequested, &window, &TfmColorPicker::RestoreAndRaise);
   window.show();
   return QApplication::exec();

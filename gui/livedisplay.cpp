@@ -1,0 +1,96 @@
+// The top-left corner that follows the pointer: the 100 ms tick, the swatch of the
+// colour under the pointer and the magnified view around it.
+#include "gui/guimain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPainter>
+
+#include <cmath>
+
+using namespace huevane;
+
+int TfmColorPicker::SampleArea() const {
+  if (acColorPickingArea1Px->isChecked()) return 1;
+  if (acColorPickingArea3Px->isChecked()) return 3;
+  if (acColorPickingArea5Px->isChecked()) return 5;
+  return 0;
+}
+
+int TfmColorPicker::ZoomFactor() const {
+  if (acZoom3x->isChecked()) return 3;
+  if (acZoom9x->isChecked()) return 9;
+  if (acZoom15x->isChecked()) return 15;
+  return 0;
+}
+
+void TfmColorPicker::TimerTimer() {
+  if (isMinimized() || !FSampler) return;
+  // An unmoved pointer costs this one read and nothing else.
+  const QPoint p = FSampler->CursorPos();
+  if (p == FCursorPos) return;
+  FCursorPos = p;
+  FCursorColor = SampleUnderCursor();
+  pbColor->update();
+  lbPosition->setText(QStringLiteral("[%1, %2]").arg(p.x()).arg(p.y()));
+  lbPosition->adjustSize();
+  lbColor->setText(FormatColor(FCursorColor));
+  lbColor->adjustSize();
+  pbZoom->update();
+}
+
+TColor TfmColorPicker::SampleUnderCursor() {
+  const int area = SampleArea();
+  if (area == 0 || !FSampler) return clBlack;
+  return FSampler->SampleColor(FCursorPos.x(), FCursorPos.y(), area);
+}
+
+void TfmColorPicker::pbColorPaint(QPainter &canvas) {
+  const QRect client = pbColor->rect();
+  DrawFrameRect(canvas, ToTRect(client), Qt::black, ToQColor(FCursorColor));
+  DrawAreaLabel(canvas, client);
+}
+
+void TfmColorPicker::DrawAreaLabel(QPainter &canvas, const QRect &client) {
+  if (acColorPickingArea1Px->isChecked()) return;
+  QString text;
+  if (acColorPickingArea3Px->isChecked()) {
+    text = QStringLiteral("3x3 Avg");
+  } else if (acColorPickingArea5Px->isChecked()) {
+    text = QStringLiteral("5x5 Avg");
+  }
+  canvas.setPen(Qt::black);
+  canvas.setFont(font());
+  canvas.drawText(client, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
+}
+
+void TfmColorPicker::pbZoomPaint(QPainter &canvas) {
+  const TRect c = ToTRect(pbZoom->rect());
+  DrawFrameRect(canvas, c, Qt::black, palette().color(QPalette::Button));
+  TRect r = c;
+  GrowRect(r, -1, -1);
+  const int factor = ZoomFactor();
+  if (factor == 0 || !FSampler) return;
+
+  const double hw = static_cast<double>(RectWidth(r)) / factor / 2;
+  const double hh = static_cast<double>(RectHeight(r)) / factor / 2;
+  const TRect s{FCursorPos.x() - static_cast<int>(std::floor(hw)), FCursorPos.y() - static_cast<int>(std::floor(hh)),
+                FCursorPos.x() + static_cast<int>(std::ceil(hw)), FCursorPos.y() + static_cast<int>(std::ceil(hh))};
+  // Screen pixels become blocks; under Qt's own scaling the blocks keep their proportions.
+  canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  FSampler->DrawMagnified(s, r, canvas);
+
+  const int cx = (RectWidth(r) - 1) / 2 + 1;
+  const int cy = (RectHeight(r) - 1) / 2 + 1;
+  if (const int n = SampleArea(); n == 3 || n == 5) {
+    const double bw = static_cast<double>(RectWidth(r)) / RectWidth(s) * n / 2;
+    const double bh = static_cast<double>(RectHeight(r)) / RectHeight(s) * n / 2;
+    TRect b{cx - static_cast<int>(std::floor(bw)), cy - static_cast<int>(std::floor(bh)),
+            cx + static_cast<int>(std::ceil(bw)), cy + static_cast<int>(std::ceil(bh))};
+    GrowRect(b, 1, 1);
+    DrawFrameRect(canvas, b, QColor(0xC0, 0xC0, 0xC0));
+  }
+  const QColor red(0xFF, 0, 0);
+  DrawLineExclusive(canvas, {r.Left, cy}, {r.Right, cy}, red);
+  DrawLineExclusive(canvas, {cx, r.Top}, {cx, r.Bottom}, red);
+}
