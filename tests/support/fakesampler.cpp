@@ -31,6 +31,7 @@ void TFakeSampler::SetCursorPos(QPoint pos) {
 TRect TFakeSampler::Bounds() { return TRect{0, 0, FScreen.width(), FScreen.height()}; }
 
 bool TFakeSampler::ReadInside(const TRect &rect, TColor *out) {
+  ++PixelReads;
   for (int y = rect.Top; y < rect.Bottom; ++y) {
     for (int x = rect.Left; x < rect.Right; ++x) {
       const QRgb p = FScreen.pixel(x, y);

@@ -20,7 +20,10 @@ public:
   THotKeyStatus ApplyHotKey() override;
   TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t areaSize) override;
   void DrawMagnified(const TRect &source, const TRect &dest, QPainter &canvas) override;
-  QPoint CursorPos() override { return FCursor; }
+  QPoint CursorPos() override {
+    ++CursorReads;
+    return FCursor;
+  }
   void SetCursorPos(QPoint pos) override;
 
   TRect Bounds() override;
@@ -34,6 +37,11 @@ public:
   void PressHotKey();
   bool Registered() const { return FRegistered; }
   TShortCut RegisteredShortCut() const { return FRegistered ? FShortCut : 0; }
+
+  // What the program asked of the screen: pointer reads, and pixel reads (one per
+  // rectangle read, however large).
+  int CursorReads = 0;
+  int PixelReads = 0;
 
   // The hotkey value of each ApplyHotKey, in order.
   std::vector<TShortCut> Applied;

@@ -8,6 +8,8 @@
 
 int main(int argc, char **argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // ctest lists the cases without the tests' environment; they need no display either.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   huevane::TUserDialogs::EnableTestMode();
   return RUN_ALL_TESTS();

@@ -1,0 +1,171 @@
+// The corner that follows the pointer: the tick, the swatch and the magnified view,
+// read back from the painted controls.
+#include "tests/gui/mainwindowfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+
+namespace huevane::test {
+namespace {
+
+class LiveDisplay : public MainWindowTest {};
+
+// Counts the paints a control receives.
+class PaintCounter : public QObject {
+public:
+  explicit PaintCounter(QWidget *w) { w->installEventFilter(this); }
+  int paints = 0;
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(LiveDisplay, MovedPointerShowsPositionAndColourUnmovedReadsNoPixels) {
+  Create();
+  window->show();
+  QApplication::processEvents();
+  MoveTo(512 % 640, 384);
+  EXPECT_EQ(window->lbPosition->text(), QStringLiteral("[512, 384]"));
+  EXPECT_EQ(window->CursorColor(), PatternColor(512, 384));
+  EXPECT_EQ(window->lbColor->text(), window->FormatColor(PatternColor(512, 384)));
+
+  MoveTo(513, 384);
+  EXPECT_EQ(window->lbPosition->text(), QStringLiteral("[513, 384]"));
+  QApplication::processEvents();
+
+  // A still pointer: one pointer read, no screen read, nothing repainted, even when
+  // the screen under it changes.
+  PaintCounter swatch(window->pbColor), zoom(window->pbZoom);
+  sampler->CursorReads = sampler->PixelReads = 0;
+  sampler->SetScreenPixel(513, 384, 0x123456);
+  window->TimerTimer();
+  QApplication::processEvents();
+  EXPECT_EQ(sampler->CursorReads, 1);
+  EXPECT_EQ(sampler->PixelReads, 0);
+  EXPECT_EQ(swatch.paints + zoom.paints, 0);
+  EXPECT_EQ(window->CursorColor(), PatternColor(513, 384));
+
+  // A moved pointer: one read for the sample, the swatch and view repaint.
+  MoveTo(100, 100);
+  QApplication::processEvents();
+  EXPECT_EQ(sampler->PixelReads, 1 + zoom.paints);
+  EXPECT_EQ(swatch.paints, 1);
+  EXPECT_EQ(zoom.paints, 1);
+}
+
+TEST_F(LiveDisplay, MinimisedWindowIgnoresTheTick) {
+  Create();
+  window->showMinimized();
+  QApplication::processEvents();
+  sampler->CursorReads = 0;
+  MoveTo(10, 10);
+  EXPECT_EQ(sampler->CursorReads, 0);
+  EXPECT_EQ(window->CursorPos(), QPoint(0, 0));
+  EXPECT_EQ(window->lbPosition->text(), QStringLiteral("Position"));
+}
+
+TEST_F(LiveDisplay, SwatchIsFramedColourWithTheAreaLabel) {
+  Create();
+  window->acColorPickingArea3Px->trigger();
+  MoveTo(200, 100);
+  const QImage swatch = Grab(window->pbColor);
+  ASSERT_EQ(swatch.size(), QSize(75, 54));
+  EXPECT_EQ(PixelAt(swatch, 0, 0), clBlack);
+  EXPECT_EQ(PixelAt(swatch, 74, 53), clBlack);
+  EXPECT_EQ(PixelAt(swatch, 2, 2), window->CursorColor());
+  // "3x3 Avg" (smoothed black text) across the middle, nothing near the edges.
+  auto blackIn = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = 20; y < 34; ++y)
+      for (int x = x0; x < x1; ++x) n += PixelAt(swatch, x, y) != window->CursorColor();
+    return n;
+  };
+  EXPECT_GT(blackIn(20, 55), 10);
+  EXPECT_EQ(blackIn(2, 8) + blackIn(67, 73), 0);
+
+  window->acColorPickingArea1Px->trigger();
+  const QImage plain = Grab(window->pbColor);
+  for (int y = 1; y < 53; ++y)
+    for (int x = 1; x < 74; ++x) ASSERT_EQ(PixelAt(plain, x, y), window->CursorColor()) << x << "," << y;
+}
+
+TEST_F(LiveDisplay, NoSampleAreaGivesBlackWithoutReading) {
+  Create("[Main]\r\nLanguage=English\r\nPickingArea=5\r\n");
+  sampler->PixelReads = 0;
+  window->acZoomDisable->trigger();
+  MoveTo(300, 200);
+  EXPECT_EQ(window->CursorColor(), clBlack);
+  EXPECT_EQ(sampler->PixelReads, 0);
+}
+
+struct TZoomCase {
+  const char *zoom;
+  int area;
+  int boxLow, boxHigh;  // the silver outline's left/top and right/bottom lines; 0 for none
+  int blockLow, blockHigh;  // view pixels the pointer's own screen pixel covers (0: not checked)
+};
+
+class ZoomView : public LiveDisplay, public ::testing::WithParamInterface<TZoomCase> {};
+
+TEST_P(ZoomView, ShowsScreenPixelsAsBlocksWithCrossAndBox) {
+  const TZoomCase c = GetParam();
+  Create();
+  window->findChild<QAction *>(QLatin1String(c.zoom))->trigger();
+  window->findChild<QAction *>(c.area == 5 ? QStringLiteral("acColorPickingArea5Px")
+                               : c.area == 3 ? QStringLiteral("acColorPickingArea3Px")
+                                             : QStringLiteral("acColorPickingArea1Px"))
+      ->trigger();
+  MoveTo(320, 240);
+  const QImage view = Grab(window->pbZoom);
+  ASSERT_EQ(view.size(), QSize(101, 101));
+  // The black frame; the red cross through the middle pixel (50), R.Left..R.Right - 1.
+  EXPECT_EQ(PixelAt(view, 0, 37), clBlack);
+  EXPECT_EQ(PixelAt(view, 100, 37), clBlack);
+  const TColor red = 0x0000FF;
+  for (int i = 1; i < 100; ++i) {
+    ASSERT_EQ(PixelAt(view, i, 50), red) << i;
+    ASSERT_EQ(PixelAt(view, 50, i), red) << i;
+  }
+  // The pointer's pixel as a block just off the cross (row 49 or a column beside it).
+  const TColor own = PatternColor(320, 240);
+  if (c.blockLow != 0) {
+  EXPECT_EQ(PixelAt(view, c.blockLow, c.blockLow), own);
+  EXPECT_EQ(PixelAt(view, c.blockHigh, c.blockLow), own);
+  EXPECT_NE(PixelAt(view, c.blockLow - 1, c.blockLow), own);
+  EXPECT_NE(PixelAt(view, c.blockHigh + 1, c.blockLow), own);
+  }
+  const TColor silver = 0xC0C0C0;
+  if (c.boxLow != 0) {
+    EXPECT_EQ(PixelAt(view, c.boxLow, c.boxLow + 3), silver);
+    EXPECT_EQ(PixelAt(view, c.boxHigh, c.boxLow + 3), silver);
+    EXPECT_EQ(PixelAt(view, c.boxLow + 3, c.boxHigh), silver);
+    EXPECT_NE(PixelAt(view, c.boxHigh + 1, c.boxLow + 3), silver);
+  } else {
+    int silverCount = 0;
+    for (int y = 1; y < 100; ++y)
+      for (int x = 1; x < 100; ++x) silverCount += PixelAt(view, x, y) == silver;
+    EXPECT_EQ(silverCount, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zooms, ZoomView,
+    ::testing::Values(TZoomCase{"acZoom3x", 1, 0, 0, 49, 51}, TZoomCase{"acZoom3x", 3, 45, 55, 49, 51},
+                      TZoomCase{"acZoom9x", 5, 27, 73, 46, 54}, TZoomCase{"acZoom9x", 3, 36, 64, 46, 54},
+                      TZoomCase{"acZoom15x", 5, 14, 86, 0, 0}));
+
+TEST_F(LiveDisplay, DisabledZoomIsAnEmptyFramedBox) {
+  Create();
+  window->acZoomDisable->trigger();
+  MoveTo(320, 240);
+  const QImage view = Grab(window->pbZoom);
+  const TColor face = PixelAt(view, 50, 50);
+  EXPECT_EQ(PixelAt(view, 0, 0), clBlack);
+  for (int y = 1; y < 100; ++y)
+    for (int x = 1; x < 100; ++x) ASSERT_EQ(PixelAt(view, x, y), face);
+}
+
+}  // namespace
+}  // namespace huevane::test

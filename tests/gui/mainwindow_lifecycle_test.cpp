@@ -1,0 +1,194 @@
+// The main window's life: its designed layout, creation and destruction in their
+// order (settings read once, written once), the close question, the Ctrl+arrow nudge.
+#include "tests/gui/mainwindowfixture.h"
+
+#include "gui/closequestion.h"
+#include "lang/guilang.h"
+#include "tests/support/files.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace huevane::test {
+namespace {
+
+class Lifecycle : public MainWindowTest {};
+
+TEST_F(Lifecycle, ControlsSitWhereTheDesignPutsThem) {
+  Create();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Huevane "));
+  EXPECT_EQ(window->font().family(), QStringLiteral("Tahoma"));
+  EXPECT_EQ(window->font().pixelSize(), 11);
+  struct TPlace {
+    const char *name;
+    QRect geometry;
+  };
+  const TPlace places[] = {
+      {"pbColor", {8, 6, 75, 54}},          {"pbZoom", {94, 6, 101, 101}},
+      {"lbDraw", {206, 6, 177, 101}},       {"cmbDisplayType", {8, 117, 74, 21}},
+      {"edCurrentColor", {94, 117, 101, 21}}, {"bbCopy", {206, 116, 130, 23}},
+      {"bbExpand", {348, 116, 35, 23}},     {"blSplitter", {9, 149, 374, 3}},
+      {"pbPickedColor", {8, 158, 75, 54}},  {"rgMixingMode", {138, 158, 245, 37}},
+      {"sbRValue", {138, 204, 245, 11}},    {"sbGValue", {138, 225, 245, 11}},
+      {"sbBValue", {138, 246, 245, 11}},    {"pbHarmonicColors", {8, 272, 375, 33}},
+      {"pbGradient", {8, 318, 375, 36}},
+  };
+  for (const TPlace &p : places) {
+    auto *control = window->Client->findChild<QWidget *>(QLatin1String(p.name));
+    ASSERT_NE(control, nullptr) << p.name;
+    EXPECT_EQ(control->geometry(), p.geometry) << p.name;
+  }
+  for (const auto &[name, pos] : {std::pair{"lbPosition", QPoint(8, 67)}, std::pair{"lbColor", QPoint(8, 85)},
+                                  std::pair{"lbRValue", QPoint(94, 203)}, std::pair{"lbGValue", QPoint(94, 224)},
+                                  std::pair{"lbBValue", QPoint(94, 245)}}) {
+    EXPECT_EQ(window->Client->findChild<QLabel *>(QLatin1String(name))->pos(), pos) << name;
+  }
+  EXPECT_EQ(window->cmbDisplayType->count(), 9);
+  EXPECT_EQ(window->cmbDisplayType->maxVisibleItems(), 10);
+  EXPECT_EQ(window->sbRValue->pageStep(), 0);
+}
+
+TEST_F(Lifecycle, ExpandButtonSwitchesBetweenTheTwoHeightsAndPictures) {
+  Create("[Main]\r\nLanguage=English\r\n");  // collapsed by default
+  EXPECT_TRUE(window->Collapsed());
+  EXPECT_EQ(window->Client->height(), 149);
+  EXPECT_EQ(window->Client->width(), 392);
+  const QImage down = window->bbExpand->icon().pixmap(12, 12).toImage();
+  window->bbExpand->click();
+  EXPECT_FALSE(window->Collapsed());
+  EXPECT_EQ(window->Client->height(), 362);
+  const QImage up = window->bbExpand->icon().pixmap(12, 12).toImage();
+  EXPECT_NE(down, up);
+  // "UP": black triangle (apex at the top) above a grey one.
+  EXPECT_EQ(up.pixelColor(5, 0), QColor(Qt::black));
+  EXPECT_EQ(up.pixelColor(5, 11), QColor(128, 128, 128));
+  EXPECT_EQ(down.pixelColor(5, 0), QColor(128, 128, 128));
+  EXPECT_EQ(down.pixelColor(5, 11), QColor(Qt::black));
+  EXPECT_EQ(up.pixelColor(5, 6), QColor(Qt::white));
+  window->bbExpand->click();
+  EXPECT_EQ(window->Client->height(), 149);
+}
+
+TEST_F(Lifecycle, SettingsAreWrittenOnceAtExitAsTheFirstRunFileReads) {
+  // A first run: no file. The language dialog it posts is dropped here.
+  Create(QByteArray());
+  QCoreApplication::removePostedEvents(window.get(), WM_SELECTLANGUAGE);
+  EXPECT_FALSE(QFile::exists(SettingsPath())) << "nothing writes the file before the exit";
+  LanguageTable().SetLanguage("English");
+  window->SetCurrentColor(0x123456, true);
+  EXPECT_FALSE(QFile::exists(SettingsPath()));
+  Destroy();
+  EXPECT_EQ(ReadAll(SettingsPath()),
+            QByteArray("[Main]\r\nColorChart=0\r\nHotkey=32856\r\nZoomState=1\r\nEnableOnTop=0\r\nExpand=0\r\n"
+                       "Language=English\r\nMixMode=0\r\nShowHashInHtml=1\r\nNumberOfColours=18\r\nPickingArea=0\r\n"));
+}
+
+TEST_F(Lifecycle, UnshowableValuesAreWrittenBackAsTheWindowHoldsThem) {
+  Create("[Main]\r\nLanguage=English\r\nPickingArea=5\r\nZoomState=7\r\nNumberOfColours=7\r\nHotkey=0\r\n"
+         "EnableOnTop=true\r\nOther=kept\r\n");
+  EXPECT_FALSE(window->acStayOnTop->isChecked());
+  EXPECT_TRUE(window->acZoomDisable->isChecked());
+  EXPECT_EQ(window->HotKey(), 0);
+  EXPECT_FALSE(sampler->Registered());
+  Destroy();
+  const QByteArray file = ReadAll(SettingsPath());
+  EXPECT_TRUE(file.contains("PickingArea=5\r\n"));
+  EXPECT_TRUE(file.contains("ZoomState=0\r\n"));
+  EXPECT_TRUE(file.contains("NumberOfColours=0\r\n"));
+  EXPECT_TRUE(file.contains("Hotkey=0\r\n"));
+  EXPECT_TRUE(file.contains("Other=kept\r\n"));
+}
+
+TEST_F(Lifecycle, HotkeyIsRegisteredAfterTheSettingsAndAgainAtTheEndOfCreation) {
+  Create();
+  EXPECT_EQ(sampler->Applied, (std::vector<TShortCut>{0x8058, 0x8058}));
+  EXPECT_TRUE(TUserDialogs::Shown().empty());
+}
+
+TEST_F(Lifecycle, HotkeyConflictIsReportedAtBothRegistrations) {
+  prepareSampler = [](TFakeSampler &fake) { fake.FailWith = THotKeyStatus{THotKeyStatus::Conflict, 0, {}}; };
+  TUserDialogs::Prepare({});
+  TUserDialogs::Prepare({});
+  Create();
+  ASSERT_EQ(TUserDialogs::Shown().size(), 2u);
+  for (const TShownDialog &warning : TUserDialogs::Shown()) {
+    EXPECT_TRUE(warning.Title.isEmpty());
+    EXPECT_TRUE(warning.Text.startsWith(QStringLiteral("The hotkey Alt+X is already assigned"))) << warning.Text.toStdString();
+  }
+  EXPECT_FALSE(sampler->Registered());
+}
+
+TEST_F(Lifecycle, CloseAsksEveryTimeUntilTheAnswerIsRemembered) {
+  Create();
+  window->show();
+  // Cancel keeps the window, with or without colours.
+  TDialogAnswer cancel;
+  cancel.Button = QMessageBox::Cancel;
+  TUserDialogs::Prepare(cancel);
+  EXPECT_FALSE(window->close());
+  ASSERT_EQ(TUserDialogs::Shown().size(), 1u);
+  const TShownDialog question = TUserDialogs::Shown()[0];
+  EXPECT_TRUE(question.Title.isEmpty());
+  EXPECT_EQ(question.Text, Tr("Are you sure you want to close Huevane? All picked colors will be lost unless you "
+                              "saved the color history."));
+  EXPECT_FALSE(question.CheckText.isEmpty());
+  EXPECT_TRUE(window->isVisible());
+
+  // OK without the check box: closes, and asks again next time.
+  TUserDialogs::Prepare({});
+  EXPECT_TRUE(window->close());
+  EXPECT_FALSE(QFile::exists(AnswersPath()));
+  window->show();
+  TDialogAnswer remember;
+  remember.Checked = true;
+  TUserDialogs::Prepare(remember);
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(TUserDialogs::Shown().size(), 3u);
+  EXPECT_TRUE(ReadAll(AnswersPath()).contains(kCloseQuestionValueName));
+
+  // Remembered: no question at all.
+  window->show();
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(TUserDialogs::Shown().size(), 3u);
+}
+
+TEST_F(Lifecycle, CtrlArrowsNudgeThePointerOnePixel) {
+  Create();
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->edCurrentColor->setFocus();
+  sampler->SetCursorPos(QPoint(100, 100));
+  QTest::keyClick(window->edCurrentColor, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(sampler->CursorPos(), QPoint(101, 100));
+  QTest::keyClick(window->edCurrentColor, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(sampler->CursorPos(), QPoint(102, 100));
+  QTest::keyClick(window->edCurrentColor, Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(sampler->CursorPos(), QPoint(102, 99));
+  QTest::keyClick(window->edCurrentColor, Qt::Key_Right);
+  EXPECT_EQ(sampler->CursorPos(), QPoint(102, 99));
+}
+
+TEST_F(Lifecycle, BadStartupListIsReportedAndKeepsTheLinesBeforeIt) {
+  WriteAll(ListPath(), "FF 00 00 red\r\n00 00 FF\r\nnot a line\r\n00 FF 00\r\n");
+  TUserDialogs::Prepare({});
+  Create();
+  ASSERT_EQ(TUserDialogs::Shown().size(), 1u);
+  EXPECT_TRUE(TUserDialogs::Shown()[0].Text.contains(QStringLiteral("is not a correct colour list file")));
+  ASSERT_EQ(window->History().Count(), 2u);
+  EXPECT_EQ(window->History().At(0), 0x0000FFu);  // red, first in the file
+  EXPECT_EQ(window->History().At(1), 0xFF0000u);
+  EXPECT_EQ(window->Comments().GetComment(0x0000FF), "red");
+}
+
+}  // namespace
+}  // namespace huevane::test

@@ -1,0 +1,51 @@
+#pragma once
+// The real main window, offscreen, with the sampler's test double as the screen and
+// its files in a temporary folder of its own.
+
+#include "gui/guimain.h"
+#include "gui/userdialogs.h"
+#include "tests/support/fakesampler.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace huevane::test {
+
+// The screen's pixel at (x, y): red x, green y, blue x + y (each mod 256), so
+// neighbouring pixels differ.
+TColor PatternColor(int x, int y);
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes `settings` as the settings file (none when empty) and creates the window;
+  // the timer is stopped so that tests drive the ticks.
+  void Create(const QByteArray &settings = "[Main]\r\nLanguage=English\r\nExpand=1\r\n");
+  // Destroys the window (writing the settings, as at exit).
+  void Destroy() { window.reset(); }
+
+  // Moves the test double's pointer and runs one tick.
+  void MoveTo(int x, int y);
+  // The painted control as an image (one image pixel per logical pixel).
+  static QImage Grab(QWidget *control);
+  static TColor PixelAt(const QImage &image, int x, int y);
+
+  QString SettingsPath() const { return tmp.filePath(QStringLiteral("Huevane.cfg")); }
+  QString AnswersPath() const { return tmp.filePath(QStringLiteral("RememberedAnswers.ini")); }
+  QString ListPath() const { return tmp.filePath(QStringLiteral("huevane.txt")); }
+
+  QTemporaryDir tmp;
+  // Runs on the test double before the window uses it (to make registrations fail, say).
+  std::function<void(TFakeSampler &)> prepareSampler;
+  TFakeSampler *sampler = nullptr;  // owned by the window
+  std::unique_ptr<TfmColorPicker> window;
+};
+
+}  // namespace huevane::test
