@@ -169,6 +169,17 @@ int VirtualKeyFromQtKey(int qtKey, bool keypad) {
   }
 }
 
+int VirtualKeyOfKeyEvent(int qtKey, Qt::KeyboardModifiers modifiers) {
+  switch (qtKey) {
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: case Qt::Key_AltGr: return 18;
+    case Qt::Key_Meta: case Qt::Key_Super_L: return 91;
+    case Qt::Key_Super_R: return 92;
+    default: return VirtualKeyFromQtKey(qtKey, modifiers.testFlag(Qt::KeypadModifier));
+  }
+}
+
 bool NudgeCursor(TColorSampler &sampler, int key, TShiftState shift) {
   if (!(shift & ssCtrl)) return false;
   QPoint step;

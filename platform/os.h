@@ -133,6 +133,11 @@ TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers);
 // The virtual key code of a Qt key (keypad digits with `keypad`); 0 when there is none.
 int VirtualKeyFromQtKey(int qtKey, bool keypad = false);
 
+// The virtual key code of a key event: VirtualKeyFromQtKey with the keypad taken from
+// `modifiers`, and the modifier keys themselves as 16 Shift, 17 Ctrl, 18 Alt (AltGr
+// too), 91 and 92 the left and right Windows (Super, Meta) key. 0 when there is none.
+int VirtualKeyOfKeyEvent(int qtKey, Qt::KeyboardModifiers modifiers);
+
 // The Ctrl+arrow nudge: with Ctrl held (other modifiers may be too), the arrow keys
 // (37..40) move the pointer one screen pixel. True when it moved.
 bool NudgeCursor(TColorSampler &sampler, int key, TShiftState shift);

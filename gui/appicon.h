@@ -1,0 +1,14 @@
+#pragma once
+// The program's icon, drawn from the built-in SVG.
+
+#include <QIcon>
+
+namespace huevane {
+
+// The icon at the usual sizes from 16 to 256 pixels; null if the SVG cannot be read.
+QIcon ApplicationIcon();
+
+// Makes it the icon of every window; called once, after the application object exists.
+void InstallApplicationIcon();
+
+}  // namespace huevane
