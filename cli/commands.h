@@ -20,5 +20,6 @@ int RunHarmonious(const Args &args);
 int RunWheel(const Args &args);
 int RunList(const Args &args);
 int RunPick(const Args &args);
+int RunContrast(const Args &args);
 
 }  // namespace huevane::cli

@@ -19,6 +19,7 @@ constexpr const char *kUsage =
     "  list FILE [--to FORMAT] [--no-hash] [--text OUT] [--html OUT]\n"
     "                                                   print or convert a colour list file\n"
     "  pick [--area 1|3|5] [--at X,Y] [--to FORMAT]     the screen colour under the pointer\n"
+    "  contrast A B                                     WCAG contrast ratio, AA/AAA verdicts\n"
     "\n"
     "FORMAT: html (default), rgb, rgb01, hex, hsv, hsl, hsl255, hsl240, cmyk, all\n"
     "Exit status: 0 success, 1 some input could not be read, 2 wrong usage.\n";
@@ -32,6 +33,7 @@ constexpr Command kCommands[] = {
     {"convert", huevane::cli::RunConvert}, {"mix", huevane::cli::RunMix},
     {"harmonious", huevane::cli::RunHarmonious}, {"wheel", huevane::cli::RunWheel},
     {"list", huevane::cli::RunList}, {"pick", huevane::cli::RunPick},
+    {"contrast", huevane::cli::RunContrast},
 };
 
 }  // namespace

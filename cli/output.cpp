@@ -44,6 +44,8 @@ void AppendForOutput(std::string &out, TColor color, int format, bool showHash) 
   }
 }
 
+const std::string &UserDecimalSeparator() { return DecimalSeparator(); }
+
 void UseUserNumericLocale() {
   if (std::setlocale(LC_NUMERIC, "") == nullptr) return;
   const char *point = std::localeconv()->decimal_point;

@@ -20,6 +20,9 @@ std::string FormatForOutput(TColor color, int format, bool showHash);
 // The same text appended to `out`, for commands that write many colours.
 void AppendForOutput(std::string &out, TColor color, int format, bool showHash);
 
+// The decimal separator of the user's LC_NUMERIC ("." until UseUserNumericLocale).
+const std::string &UserDecimalSeparator();
+
 // Adopts the user's LC_NUMERIC; call once at start.
 void UseUserNumericLocale();
 

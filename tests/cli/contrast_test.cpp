@@ -1,0 +1,79 @@
+// huevane-cli contrast, run as a user would.
+
+#include "tests/support/clirunner.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using huevane::test::CliResult;
+using huevane::test::CliRun;
+using huevane::test::RunCli;
+
+TEST(CliContrast, RatioAndVerdicts) {
+  const struct {
+    const char *a, *b;
+    std::string expected;
+  } cases[] = {
+      {"#000000", "#FFFFFF", "Contrast 21:1\nNormal text: AA Pass, AAA Pass\nLarge text: AA Pass, AAA Pass\n"},
+      {"#777777", "#FFFFFF", "Contrast 4.48:1\nNormal text: AA Fail, AAA Fail\nLarge text: AA Pass, AAA Fail\n"},
+      {"255,255,255", "767676", "Contrast 4.54:1\nNormal text: AA Pass, AAA Fail\nLarge text: AA Pass, AAA Pass\n"},
+      {"#959595", "#FFFFFF", "Contrast 2.99:1\nNormal text: AA Fail, AAA Fail\nLarge text: AA Fail, AAA Fail\n"},
+  };
+  for (const auto &c : cases) {
+    const CliResult r = RunCli({"contrast", c.a, c.b});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, c.expected) << c.a << " " << c.b;
+  }
+}
+
+TEST(CliContrast, ExitStatus) {
+  const struct {
+    std::vector<std::string> args;
+    int status;
+  } cases[] = {
+      {{"contrast", "#000000", "nope"}, 1},
+      {{"contrast", "#12345", "#FFFFFF"}, 1},
+      {{"contrast", "#000000"}, 2},
+      {{"contrast", "#000000", "#FFFFFF", "#777777"}, 2},
+      {{"contrast", "--to", "rgb", "#000000", "#FFFFFF"}, 2},
+  };
+  for (const auto &c : cases) {
+    const CliResult r = RunCli(c.args);
+    EXPECT_EQ(r.exitCode, c.status) << c.args[1] << " " << c.args.back();
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err, "");
+  }
+  const CliResult help = RunCli({"contrast", "--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("usage: huevane-cli contrast", 0), 0u);
+  EXPECT_NE(RunCli({"--help"}).out.find("  contrast A B"), std::string::npos);
+}
+
+// The ratio's decimal separator is the user's, as in RGB [0,1]. The test builds a
+// German locale of its own when the system has the locale sources.
+TEST(CliContrast, DecimalSeparatorFollowsTheLocale) {
+  char pattern[] = "/tmp/huevane-locale-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::filesystem::path dir = pattern;
+  struct Cleanup {
+    std::filesystem::path dir;
+    ~Cleanup() { std::filesystem::remove_all(dir); }
+  } cleanup{dir};
+  const std::string command =
+      "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+  [[maybe_unused]] const int status = std::system(command.c_str());
+  if (!std::filesystem::exists(dir / "de_DE.UTF-8")) {
+    GTEST_SKIP() << "no locale sources to build de_DE.UTF-8 from";
+  }
+  CliRun run;
+  run.args = {"contrast", "#777777", "#FFFFFF"};
+  run.environment = {"LOCPATH=" + dir.string(), "LC_ALL=de_DE.UTF-8"};
+  const CliResult r = RunCli(run);
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Contrast 4,48:1") << r.err;
+}
