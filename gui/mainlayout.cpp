@@ -126,5 +126,4 @@ void TfmColorPicker::CreateControls() {
   connect(cmbDisplayType, &QComboBox::activated, this, [this] { Guarded([this] { ShowCurrentColorText(); }); });
   connect(bbCopy, &QPushButton::clicked, this, [this] { Guarded([this] { bbCopyClick(); }); });
   connect(bbExpand, &QPushButton::clicked, this, [this] { Guarded([this] { bbExpandClick(); }); });
-  edCurrentColor->installEventFilter(this);
 }

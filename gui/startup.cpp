@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -62,6 +63,11 @@ int RunPicker(int argc, char *argv[]) {
   // Everything but the program's name: the settings location looks for -ini or /ini.
   TfmColorPicker window(TPickerEnvironment::Default(QApplication::arguments().mid(1)));
   QObject::connect(&instance, &TSingleInstance::RaiseRequested, &window, &TfmColorPicker::RestoreAndRaise);
+  // Centred on the screen when first shown.
+  window.adjustSize();
+  if (const QScreen *screen = window.screen()) {
+    window.move(screen->availableGeometry().center() - window.rect().center());
+  }
   window.show();
   return QApplication::exec();
 }

@@ -230,3 +230,44 @@ bool TXClient::IsViewable(std::uint32_t window) {
 }
 
 }  // namespace huevane::test
+
+namespace huevane::test {
+
+void TXClient::Click() {
+  xcb_test_fake_input(FConnection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  xcb_test_fake_input(FConnection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  Sync();
+}
+
+TColor TXClient::Pixel(int x, int y) {
+  Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
+      FConnection,
+      xcb_get_image(FConnection, XCB_IMAGE_FORMAT_Z_PIXMAP, FRoot, static_cast<std::int16_t>(x),
+                    static_cast<std::int16_t>(y), 1, 1, ~0u),
+      nullptr));
+  if (!image || xcb_get_image_data_length(image.get()) < 4) return 0xFFFFFFFF;
+  // 32 bits per pixel, least significant byte first: blue, green, red.
+  const std::uint8_t *p = xcb_get_image_data(image.get());
+  return static_cast<TColor>(p[2] | (p[1] << 8) | (p[0] << 16));
+}
+
+void TXClient::WindowOrigin(std::uint32_t window, int &x, int &y) {
+  Reply<xcb_translate_coordinates_reply_t> r(xcb_translate_coordinates_reply(
+      FConnection, xcb_translate_coordinates(FConnection, window, FRoot, 0, 0), nullptr));
+  x = r ? r->dst_x : 0;
+  y = r ? r->dst_y : 0;
+}
+
+void TXClient::RequestClose(std::uint32_t window) {
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = window;
+  event.type = Atom(FConnection, "WM_PROTOCOLS");
+  event.data.data32[0] = Atom(FConnection, "WM_DELETE_WINDOW");
+  event.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(FConnection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+  Sync();
+}
+
+}  // namespace huevane::test

@@ -61,6 +61,15 @@ public:
   int StackingIndex(std::uint32_t window);
   bool IsViewable(std::uint32_t window);
 
+  // A left-button click (XTEST) at the pointer's position.
+  void Click();
+  // The screen's pixel at (x, y) as the X server holds it (24-bit TrueColor).
+  TColor Pixel(int x, int y);
+  // The window's top-left corner in root coordinates.
+  void WindowOrigin(std::uint32_t window, int &x, int &y);
+  // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
+  void RequestClose(std::uint32_t window);
+
   // Moves the pointer (XTEST motion) and reads it back.
   void MovePointer(int x, int y);
   void PointerPos(int &x, int &y);
