@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkgconf
-  qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+  qt6-base-dev qt6-qpa-plugins qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
   libxcb1-dev libxcb-keysyms1-dev libxcb-xtest0-dev libxcb-shm0-dev x11proto-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
