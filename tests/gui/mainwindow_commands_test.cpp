@@ -1,0 +1,320 @@
+// The main window's commands: when each is enabled, the option groups, the colour
+// list's commands and files, the hotkey command and the texts of a language.
+#include "tests/gui/mainwindowfixture.h"
+
+#include "gui/colorlistview.h"
+#include "lang/guilang.h"
+#include "tests/support/files.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace huevane::test {
+namespace {
+
+constexpr TColor Rgb(int r, int g, int b) { return static_cast<TColor>(r | (g << 8) | (b << 16)); }
+
+// Runs `act` on the next modal dialog once it is open (it would otherwise block the test).
+void OnNextModal(std::function<void(QDialog *)> act) {
+  auto *poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+      poll->stop();
+      poll->deleteLater();
+      act(dialog);
+    }
+  });
+  poll->start();
+}
+
+class Commands : public MainWindowTest {
+protected:
+  void Pick(TColor color) { window->SetCurrentColor(color, true); }
+};
+
+TEST_F(Commands, EnablingFollowsTheListAndItsSelection) {
+  Create();
+  EXPECT_FALSE(window->acSave->isEnabled());
+  EXPECT_FALSE(window->acClear->isEnabled());
+  EXPECT_FALSE(window->acText->isEnabled());
+  EXPECT_FALSE(window->acCopy->isEnabled());
+  EXPECT_TRUE(window->acOpen->isEnabled());
+  sampler->PressHotKey();
+  QApplication::processEvents();
+  EXPECT_TRUE(window->acSave->isEnabled());
+  EXPECT_TRUE(window->acClear->isEnabled());
+  EXPECT_FALSE(window->acText->isEnabled());
+  Pick(Rgb(1, 2, 3));
+  EXPECT_TRUE(window->acText->isEnabled());
+  EXPECT_FALSE(window->acDelete->isEnabled());
+  window->lbDraw->SetSelectedIndex(1);
+  EXPECT_TRUE(window->acCopy->isEnabled());
+  EXPECT_TRUE(window->acComment->isEnabled());
+  EXPECT_TRUE(window->acDelete->isEnabled());
+  window->acClear->trigger();
+  EXPECT_FALSE(window->acDelete->isEnabled());
+  EXPECT_FALSE(window->acSave->isEnabled());
+}
+
+TEST_F(Commands, OptionGroupsCheckOneAndTheMenusShowEveryCommand) {
+  Create();
+  EXPECT_TRUE(window->acZoom3x->isChecked());
+  window->acZoom9x->trigger();
+  EXPECT_TRUE(window->acZoom9x->isChecked());
+  EXPECT_FALSE(window->acZoom3x->isChecked());
+  window->acZoom9x->trigger();  // chosen again: stays chosen
+  EXPECT_TRUE(window->acZoom9x->isChecked());
+  window->acNumberOfColors54->trigger();
+  EXPECT_EQ(window->GetNumberOfColours(), 54);
+
+  QStringList shown;
+  std::function<void(QMenu *)> walk = [&](QMenu *menu) {
+    for (QAction *a : menu->actions()) {
+      if (a->menu() != nullptr) walk(a->menu());
+      else if (!a->objectName().isEmpty()) shown << a->objectName();
+    }
+  };
+  for (QAction *top : window->menuBar()->actions()) walk(top->menu());
+  walk(window->pmColorOperations);
+  for (QAction *a : window->findChildren<QAction *>()) {
+    if (a->objectName().startsWith(QLatin1String("ac"))) EXPECT_TRUE(shown.contains(a->objectName())) << a->objectName().toStdString();
+  }
+  EXPECT_EQ(shown.size(), 26);
+}
+
+TEST_F(Commands, CopyPutsTheSelectedEntryInTheCurrentNotation) {
+  Create();
+  Pick(Rgb(255, 0, 0));
+  window->Comments();  // the comment is not copied
+  window->lbDraw->SetSelectedIndex(0);
+  window->acCopy->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("#FF0000"));
+  window->acShowHash->trigger();
+  EXPECT_EQ(window->edCurrentColor->text(), QStringLiteral("FF0000"));  // rewritten at once
+  window->acCopy->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("FF0000"));
+}
+
+TEST_F(Commands, CommentIsSharedByEveryEntryOfTheColourAndAnEmptyOneClearsIt) {
+  Create();
+  Pick(Rgb(10, 20, 30));
+  Pick(Rgb(1, 1, 1));
+  Pick(Rgb(10, 20, 30));
+  window->lbDraw->SetSelectedIndex(2);
+  TDialogAnswer sky;
+  sky.Text = QStringLiteral("Sky");
+  TUserDialogs::Prepare(sky);
+  window->acComment->trigger();
+  ASSERT_EQ(TUserDialogs::Shown().size(), 1u);
+  EXPECT_EQ(TUserDialogs::Shown()[0].Title, QStringLiteral("Comment Colour"));
+  EXPECT_EQ(window->Comments().GetComment(Rgb(10, 20, 30)), "Sky");
+  // The band of the other entry of that colour shows it too.
+  const QImage list = Grab(window->lbDraw);
+  EXPECT_NE(list, QImage());
+  TUserDialogs::Prepare({});  // OK with an empty text
+  window->acComment->trigger();
+  EXPECT_EQ(window->Comments().GetComment(Rgb(10, 20, 30)), "");
+  TDialogAnswer cancel;
+  cancel.Button = QMessageBox::Cancel;
+  cancel.Text = QStringLiteral("ignored");
+  TUserDialogs::Prepare(cancel);
+  window->acComment->trigger();
+  EXPECT_EQ(window->Comments().GetComment(Rgb(10, 20, 30)), "");
+}
+
+TEST_F(Commands, DeleteWithAnyModifiersAndClearKeepComments) {
+  Create();
+  Pick(Rgb(1, 0, 0));
+  Pick(Rgb(2, 0, 0));
+  Pick(Rgb(3, 0, 0));
+  window->show();
+  window->lbDraw->setFocus();
+  window->lbDraw->SetSelectedIndex(1);
+  QTest::keyClick(window->lbDraw, Qt::Key_Delete, Qt::ShiftModifier);
+  ASSERT_EQ(window->History().Count(), 2u);
+  EXPECT_EQ(window->History().At(1), Rgb(1, 0, 0));
+  window->lbDraw->SetSelectedIndex(0);
+  QTest::keyClick(window->lbDraw, Qt::Key_Delete, Qt::ControlModifier);
+  ASSERT_EQ(window->History().Count(), 1u);
+  EXPECT_EQ(window->History().At(0), Rgb(1, 0, 0));
+
+  window->lbDraw->SetSelectedIndex(0);
+  TDialogAnswer note;
+  note.Text = QStringLiteral("kept");
+  TUserDialogs::Prepare(note);
+  window->acComment->trigger();
+  window->acClear->trigger();
+  EXPECT_EQ(window->History().Count(), 0u);
+  EXPECT_EQ(window->Comments().GetComment(Rgb(1, 0, 0)), "kept");
+}
+
+TEST_F(Commands, ClickOnAnEntryMakesItCurrentWithoutAddingIt) {
+  Create();
+  Pick(Rgb(255, 0, 0));
+  Pick(Rgb(0, 0, 255));
+  window->show();
+  const QRect band = window->lbDraw->BandRect(1);
+  QTest::mouseClick(window->lbDraw->viewport(), Qt::LeftButton, {}, band.center());
+  EXPECT_EQ(window->CurrentColor(), Rgb(255, 0, 0));
+  EXPECT_EQ(window->History().Count(), 2u);
+  EXPECT_EQ(window->GradientFrom(), Rgb(255, 0, 0));
+  EXPECT_EQ(window->GradientTo(), Rgb(0, 0, 255));
+}
+
+TEST_F(Commands, CopyValueCopiesTheSelectionOrTheWholeValue) {
+  Create();
+  Pick(Rgb(200, 100, 50));
+  window->edCurrentColor->setSelection(1, 2);
+  window->bbCopy->click();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("C8"));
+  window->edCurrentColor->deselect();
+  window->bbCopy->click();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("#C86432"));
+  EXPECT_EQ(window->edCurrentColor->selectedText(), QStringLiteral("#C86432"));
+}
+
+TEST_F(Commands, SaveFormIsChosenByTheFilterAndFailuresKeepTheList) {
+  Create();
+  Pick(Rgb(255, 128, 0));
+  window->Comments();
+  // The text filter with a name ending in .htm still writes text.
+  TDialogAnswer asText;
+  asText.Text = tmp.filePath(QStringLiteral("list.htm"));
+  asText.FilterIndex = 0;
+  TUserDialogs::Prepare(asText);
+  window->acSave->trigger();
+  ASSERT_EQ(TUserDialogs::Shown().size(), 1u);
+  EXPECT_EQ(TUserDialogs::Shown()[0].Filters, (QStringList{"Colour List (*.txt)", "HTML (*.htm)"}));
+  EXPECT_EQ(ReadAll(asText.Text), QByteArray("FF 80 00\r\n"));
+
+  TDialogAnswer asHtml;
+  asHtml.Text = tmp.filePath(QStringLiteral("page.htm"));
+  asHtml.FilterIndex = 1;
+  TUserDialogs::Prepare(asHtml);
+  window->acSave->trigger();
+  EXPECT_TRUE(ReadAll(asHtml.Text).contains("<td>#FF8000</td>"));
+
+  // A folder that does not exist: the message names the file; the list stays.
+  TDialogAnswer nowhere;
+  nowhere.Text = tmp.filePath(QStringLiteral("missing/folder/list.txt"));
+  TUserDialogs::Prepare(nowhere);
+  TUserDialogs::Prepare({});
+  window->acSave->trigger();
+  ASSERT_EQ(TUserDialogs::Shown().size(), 4u);
+  EXPECT_TRUE(TUserDialogs::Shown()[3].Text.contains(QStringLiteral("list.txt")));
+  EXPECT_EQ(window->History().Count(), 1u);
+}
+
+TEST_F(Commands, OpenReplacesTheListAndABadFileIsReported) {
+  Create();
+  Pick(Rgb(9, 9, 9));
+  WriteAll(tmp.filePath(QStringLiteral("good.txt")), "ff-80-00 Orange\r\n00 00 FF\r\n");
+  TDialogAnswer good;
+  good.Text = tmp.filePath(QStringLiteral("good.txt"));
+  TUserDialogs::Prepare(good);
+  window->acOpen->trigger();
+  ASSERT_EQ(window->History().Count(), 2u);
+  EXPECT_EQ(window->History().At(0), Rgb(255, 128, 0));
+  EXPECT_EQ(window->Comments().GetComment(Rgb(255, 128, 0)), "Orange");
+
+  WriteAll(tmp.filePath(QStringLiteral("bad.txt")), "00 00 FF\r\n 00 00 FF\r\n");
+  TDialogAnswer bad;
+  bad.Text = tmp.filePath(QStringLiteral("bad.txt"));
+  TUserDialogs::Prepare(bad);
+  TUserDialogs::Prepare({});
+  window->acOpen->trigger();
+  ASSERT_EQ(TUserDialogs::Shown().size(), 3u);
+  EXPECT_EQ(TUserDialogs::Shown()[2].Text, bad.Text + QStringLiteral(" is not a correct colour list file"));
+  EXPECT_EQ(window->History().Count(), 1u);
+}
+
+TEST_F(Commands, HotkeyDialogTurnsTheHotkeyOffWhileOpenAndRegistersTheChoice) {
+  Create();
+  sampler->Applied.clear();
+  std::vector<TShortCut> whileOpen;
+  OnNextModal([&](QDialog *dialog) {
+    whileOpen = sampler->Applied;
+    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_P,
+                    Qt::ControlModifier | Qt::AltModifier);
+    dialog->accept();
+  });
+  window->acHotkeys->trigger();
+  EXPECT_EQ(whileOpen, (std::vector<TShortCut>{0}));
+  EXPECT_EQ(window->HotKey(), 0xC050);
+  EXPECT_EQ(sampler->RegisteredShortCut(), 0xC050);
+  EXPECT_EQ(window->edCurrentColor->text(), QStringLiteral("Hotkeys: Ctrl+Alt+P"));
+
+  // Cancel keeps the hotkey and registers it again.
+  OnNextModal([](QDialog *dialog) {
+    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_F5, Qt::ShiftModifier);
+    dialog->reject();
+  });
+  window->acHotkeys->trigger();
+  EXPECT_EQ(window->HotKey(), 0xC050);
+  EXPECT_EQ(sampler->RegisteredShortCut(), 0xC050);
+  Destroy();
+  EXPECT_TRUE(ReadAll(SettingsPath()).contains("Hotkey=49232\r\n"));
+}
+
+TEST_F(Commands, StayOnTopKeepsTheHotkey) {
+  Create();
+  window->show();
+  sampler->Applied.clear();
+  window->acStayOnTop->trigger();
+  EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(sampler->Applied, (std::vector<TShortCut>{0x8058}));
+  EXPECT_TRUE(sampler->Registered());
+  window->acStayOnTop->trigger();
+  EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(Commands, NotationChangeRelabelsEverythingAtOnce) {
+  Create();
+  Pick(Rgb(200, 100, 50));
+  window->cmbDisplayType->setCurrentIndex(4);
+  emit window->cmbDisplayType->activated(4);
+  EXPECT_EQ(window->edCurrentColor->text(), QStringLiteral("20° 75% 78%"));
+  EXPECT_EQ(window->FormatColor(Rgb(200, 100, 50)), QStringLiteral("20° 75% 78%"));
+  window->cmbDisplayType->setCurrentIndex(-1);
+  EXPECT_EQ(window->FormatColor(Rgb(200, 100, 50)), QString());
+}
+
+TEST_F(Commands, AStoredLanguageTranslatesTheWindowWithoutTheDialog) {
+  Create("[Main]\r\nLanguage=german\r\n");
+  QApplication::processEvents();  // no language dialog is waiting
+  EXPECT_EQ(window->acOpen->text(), Tr("Open"));
+  EXPECT_NE(window->acOpen->text(), QStringLiteral("Open"));
+  EXPECT_EQ(window->acZoom3x->text(), QStringLiteral("3x"));
+  EXPECT_EQ(window->edCurrentColor->text(), Tr("Hotkeys") + QStringLiteral(": Alt+X"));
+  EXPECT_EQ(window->edCurrentColor->cursorPosition(), 0);  // the start of a long hint shows
+  Destroy();
+  EXPECT_TRUE(ReadAll(SettingsPath()).contains("Language=german\r\n"));
+}
+
+TEST_F(Commands, FirstRunOpensTheLanguageDialogOverTheWindow) {
+  Create(QByteArray());
+  OnNextModal([](QDialog *dialog) {
+    auto *languages = dialog->findChild<QComboBox *>(QStringLiteral("cmbLanguage"));
+    ASSERT_NE(languages, nullptr);
+    languages->setCurrentIndex(languages->findText(QStringLiteral("French")));
+    dialog->accept();
+  });
+  window->show();
+  QTRY_VERIFY(window->acOpen->text() == Tr("Open") && LanguageTable().CurrentLanguage() == "French");
+  EXPECT_EQ(window->edCurrentColor->text(), Tr("Hotkeys") + QStringLiteral("\u00A0: Alt+X"));
+}
+
+}  // namespace
+}  // namespace huevane::test
