@@ -105,6 +105,7 @@ struct TZoomCase {
   int area;
   int boxLow, boxHigh;  // the silver outline's left/top and right/bottom lines; 0 for none
   int blockLow, blockHigh;  // view pixels the pointer's own screen pixel covers (0: not checked)
+  friend void PrintTo(const TZoomCase &c, std::ostream *os) { *os << c.zoom << " area " << c.area; }
 };
 
 class ZoomView : public LiveDisplay, public ::testing::WithParamInterface<TZoomCase> {};

@@ -36,6 +36,7 @@ struct TSetCase {
   std::array<int, 3> sliders;
   QStringList labels;
   TColor current;  // after the first SetCurrentColor of (200, 100, 50)
+  friend void PrintTo(const TSetCase &c, std::ostream *os) { *os << "mode " << c.mode; }
 };
 
 class SetCurrentColorIn : public Editor, public ::testing::WithParamInterface<TSetCase> {};
@@ -166,6 +167,7 @@ struct TTypedCase {
   const char *text;
   bool adds;
   TColor color;
+  friend void PrintTo(const TTypedCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
 };
 
 class TypedValue : public Editor, public ::testing::WithParamInterface<TTypedCase> {};
