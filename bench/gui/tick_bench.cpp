@@ -1,9 +1,11 @@
-// The CPU cost of one sampling tick of the main window, offscreen, with the screen
-// an image in memory: a moved pointer (sample, labels, the swatch and magnified view
-// painted) at each zoom, and a still pointer. Reading the real screen adds one X
-// round trip per read (see bench_platform).
+// The cost of one sampling tick of the main window: a moved pointer (sample, labels,
+// the swatch and magnified view painted) at each zoom, and a still pointer. By default
+// offscreen with the screen an image in memory (the program's own work); with
+// HUEVANE_BENCH_SCREEN=x11 against an X server (DISPLAY, or an Xvfb of its own) with
+// the real sampler, X round trips included.
 #include "gui/guimain.h"
 #include "tests/support/fakesampler.h"
+#include "tests/support/xdisplay.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,9 +19,11 @@ namespace {
 
 using huevane::test::TFakeSampler;
 
+bool RealScreen() { return qgetenv("HUEVANE_BENCH_SCREEN") == "x11"; }
+
 struct TWindow {
   QTemporaryDir tmp;
-  TFakeSampler *sampler = nullptr;
+  huevane::TColorSampler *sampler = nullptr;
   std::unique_ptr<TfmColorPicker> window;
 
   TWindow() {
@@ -27,10 +31,15 @@ struct TWindow {
     for (int y = 0; y < screen.height(); ++y)
       for (int x = 0; x < screen.width(); ++x) screen.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF));
     TPickerEnvironment environment;
-    environment.CreateSampler = [this, screen] {
-      auto fake = std::make_unique<TFakeSampler>(screen);
-      sampler = fake.get();
-      return fake;
+    environment.CreateSampler = [this, screen]() -> std::unique_ptr<huevane::TColorSampler> {
+      std::unique_ptr<huevane::TColorSampler> made;
+      if (RealScreen()) {
+        made = huevane::CreateColorSampler();
+      } else {
+        made = std::make_unique<TFakeSampler>(screen);
+      }
+      sampler = made.get();
+      return made;
     };
     const QString settings = tmp.filePath(QStringLiteral("Huevane.cfg"));
     QFile file(settings);
@@ -50,8 +59,10 @@ void Tick(benchmark::State &state, const char *zoom, const char *area, bool move
   w.window->findChild<QAction *>(QLatin1String(area))->trigger();
   int x = 100;
   for (auto _ : state) {
-    if (moved) x = x == 100 ? 101 : 100;
-    w.sampler->SetCursorPos(QPoint(x, 500));
+    if (moved) {
+      x = x == 100 ? 101 : 100;
+      w.sampler->SetCursorPos(QPoint(x, 500));
+    }
     w.window->TimerTimer();
     // The repaints the tick asked for, done now rather than by the event loop.
     QApplication::processEvents();
@@ -71,7 +82,12 @@ BENCHMARK(BM_StillTick)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (RealScreen()) {
+    if (huevane::test::EnsureXDisplay().isEmpty()) return 1;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  } else {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
