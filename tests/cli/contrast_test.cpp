@@ -58,22 +58,11 @@ TEST(CliContrast, ExitStatus) {
 // The ratio's decimal separator is the user's, as in RGB [0,1]. The test builds a
 // German locale of its own when the system has the locale sources.
 TEST(CliContrast, DecimalSeparatorFollowsTheLocale) {
-  char pattern[] = "/tmp/huevane-locale-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const std::filesystem::path dir = pattern;
-  struct Cleanup {
-    std::filesystem::path dir;
-    ~Cleanup() { std::filesystem::remove_all(dir); }
-  } cleanup{dir};
-  const std::string command =
-      "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-  [[maybe_unused]] const int status = std::system(command.c_str());
-  if (!std::filesystem::exists(dir / "de_DE.UTF-8")) {
-    GTEST_SKIP() << "no locale sources to build de_DE.UTF-8 from";
-  }
+  const TGermanLocale german;
+  if (!german.Ok()) GTEST_SKIP() << "no locale sources to build de_DE.UTF-8 from";
   CliRun run;
   run.args = {"contrast", "#777777", "#FFFFFF"};
-  run.environment = {"LOCPATH=" + dir.string(), "LC_ALL=de_DE.UTF-8"};
+  run.environment = {german.LocPath(), "LC_ALL=de_DE.UTF-8"};
   const CliResult r = RunCli(run);
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Contrast 4,48:1") << r.err;
 }

@@ -131,26 +131,14 @@ TEST(CliConvert, OverlongLineIsReportedNotHeld) {
 // "%.2f" follows the user's LC_NUMERIC. The test builds a German locale of its
 // own when the system has the locale sources.
 TEST(CliConvert, DecimalSeparatorFollowsTheLocale) {
-  char pattern[] = "/tmp/huevane-locale-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const std::filesystem::path dir = pattern;
-  struct Cleanup {
-    std::filesystem::path dir;
-    ~Cleanup() { std::filesystem::remove_all(dir); }
-  } cleanup{dir};
-  const std::string command =
-      "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-  // localedef may warn with a non-zero status and still write a usable locale.
-  [[maybe_unused]] const int status = std::system(command.c_str());
-  if (!std::filesystem::exists(dir / "de_DE.UTF-8")) {
-    GTEST_SKIP() << "no locale sources to build de_DE.UTF-8 from";
-  }
+  const TGermanLocale german;
+  if (!german.Ok()) GTEST_SKIP() << "no locale sources to build de_DE.UTF-8 from";
   CliRun run;
   run.args = {"convert", "--to", "rgb01", "200, 100, 50"};
-  run.environment = {"LOCPATH=" + dir.string(), "LC_ALL=de_DE.UTF-8"};
+  run.environment = {german.LocPath(), "LC_ALL=de_DE.UTF-8"};
   CliResult r = RunCli(run);
   EXPECT_EQ(r.out, "0,78, 0,39, 0,20\n") << r.err;
-  run.environment = {"LOCPATH=" + dir.string(), "LC_ALL", "LANG=C", "LC_NUMERIC=de_DE.UTF-8"};
+  run.environment = {german.LocPath(), "LC_ALL", "LANG=C", "LC_NUMERIC=de_DE.UTF-8"};
   r = RunCli(run);
   EXPECT_EQ(r.out, "0,78, 0,39, 0,20\n") << r.err;
   // Only the fractions follow it; an unknown locale leaves the point.

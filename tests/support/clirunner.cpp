@@ -1,5 +1,11 @@
 #include "tests/support/clirunner.h"
 
+#include <stdlib.h>
+
+#include <cstdlib>
+
+#include <filesystem>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -148,6 +154,24 @@ CliResult RunCli(std::vector<std::string> args, std::string input) {
   run.args = std::move(args);
   run.input = std::move(input);
   return RunCli(run);
+}
+
+TGermanLocale::TGermanLocale() {
+  char pattern[] = "/tmp/huevane-locale-XXXXXX";
+  if (::mkdtemp(pattern) == nullptr) return;
+  FDir = pattern;
+  const std::string target = FDir + "/" + kName;
+  const std::string command = "localedef -i de_DE -f UTF-8 '" + target + "' >/dev/null 2>&1";
+  // localedef may warn with a non-zero status and still write a usable locale.
+  [[maybe_unused]] const int status = std::system(command.c_str());
+  FOk = std::filesystem::exists(target);
+}
+
+TGermanLocale::~TGermanLocale() {
+  if (!FDir.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(FDir, ignored);
+  }
 }
 
 }  // namespace huevane::test

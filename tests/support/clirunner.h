@@ -31,6 +31,25 @@ struct CliRun {
 };
 
 CliResult RunCli(const CliRun &run);
+
+// A German UTF-8 locale built in a temporary folder of its own and removed with the
+// object; Ok() is false when the system has no locale sources to build it from.
+class TGermanLocale {
+public:
+  TGermanLocale();
+  ~TGermanLocale();
+  TGermanLocale(const TGermanLocale &) = delete;
+  TGermanLocale &operator=(const TGermanLocale &) = delete;
+
+  bool Ok() const { return FOk; }
+  // The environment entry that makes the locale reachable (LOCPATH=...).
+  std::string LocPath() const { return "LOCPATH=" + FDir; }
+  static constexpr char kName[] = "de_DE.UTF-8";
+
+private:
+  std::string FDir;
+  bool FOk = false;
+};
 CliResult RunCli(std::vector<std::string> args, std::string input = {});
 
 }  // namespace huevane::test
