@@ -14,6 +14,7 @@
 using huevane::test::CliResult;
 using huevane::test::CliRun;
 using huevane::test::RunCli;
+using huevane::test::TGermanLocale;
 
 TEST(CliContrast, RatioAndVerdicts) {
   const struct {

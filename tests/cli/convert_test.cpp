@@ -10,6 +10,7 @@
 using huevane::test::CliResult;
 using huevane::test::CliRun;
 using huevane::test::RunCli;
+using huevane::test::TGermanLocale;
 
 // Each worked colour in all nine notations, tab-separated, in list order.
 TEST(CliConvert, WorkedColoursInAllNotations) {
