@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
+
 void TPaintBox::paintEvent(QPaintEvent *) {
   if (!FOnPaint) return;
   QPainter canvas(this);
@@ -15,26 +18,25 @@ QColor ToQColor(TColor color) {
   return QColor(b.red, b.green, b.blue);
 }
 
+// Frames and lines are filled rectangles rather than strokes: a stroke of one
+// logical pixel lands half a pixel off under Qt's scaling, a rectangle does not.
 void DrawFrameRect(QPainter &canvas, const TRect &r, const QColor &pen, const QColor &brush) {
-  if (RectWidth(r) <= 0 || RectHeight(r) <= 0) return;
-  canvas.save();
-  canvas.setRenderHint(QPainter::Antialiasing, false);
-  if (brush.isValid()) canvas.fillRect(QRect(r.Left, r.Top, RectWidth(r), RectHeight(r)), brush);
-  canvas.setPen(QPen(pen, 1));
-  canvas.setBrush(Qt::NoBrush);
-  // Qt's outline covers width + 1 pixels; the design's right and bottom edges are exclusive.
-  canvas.drawRect(QRect(r.Left, r.Top, RectWidth(r) - 1, RectHeight(r) - 1));
-  canvas.restore();
+  const int w = RectWidth(r);
+  const int h = RectHeight(r);
+  if (w <= 0 || h <= 0) return;
+  if (brush.isValid()) canvas.fillRect(QRect(r.Left, r.Top, w, h), brush);
+  canvas.fillRect(QRect(r.Left, r.Top, w, 1), pen);
+  canvas.fillRect(QRect(r.Left, r.Bottom - 1, w, 1), pen);
+  canvas.fillRect(QRect(r.Left, r.Top, 1, h), pen);
+  canvas.fillRect(QRect(r.Right - 1, r.Top, 1, h), pen);
 }
 
 void DrawLineExclusive(QPainter &canvas, QPoint from, QPoint to, const QColor &pen) {
-  const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
-  if (step.isNull()) return;
-  canvas.save();
-  canvas.setRenderHint(QPainter::Antialiasing, false);
-  canvas.setPen(QPen(pen, 1));
-  canvas.drawLine(from, to - step);
-  canvas.restore();
+  if (from.y() == to.y() && from.x() != to.x()) {
+    canvas.fillRect(QRect(std::min(from.x(), to.x() + 1), from.y(), std::abs(to.x() - from.x()), 1), pen);
+  } else if (from.x() == to.x() && from.y() != to.y()) {
+    canvas.fillRect(QRect(from.x(), std::min(from.y(), to.y() + 1), 1, std::abs(to.y() - from.y())), pen);
+  }
 }
 
 }  // namespace huevane

@@ -37,7 +37,7 @@ QColor ToQColor(TColor color);
 // A one-pixel frame in `pen` inside `r`, filled with `brush` unless it is invalid.
 void DrawFrameRect(QPainter &canvas, const TRect &r, const QColor &pen, const QColor &brush = QColor());
 
-// A one-pixel line from `from` up to, but not including, `to` (horizontal or vertical).
+// A one-pixel line from `from` up to, but not including, `to`; horizontal or vertical only.
 void DrawLineExclusive(QPainter &canvas, QPoint from, QPoint to, const QColor &pen);
 
 inline TRect ToTRect(const QRect &r) { return TRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
