@@ -88,7 +88,9 @@ TEST_F(Commands, OptionGroupsCheckOneAndTheMenusShowEveryCommand) {
   for (QAction *top : window->menuBar()->actions()) walk(top->menu());
   walk(window->pmColorOperations);
   for (QAction *a : window->findChildren<QAction *>()) {
-    if (a->objectName().startsWith(QLatin1String("ac"))) EXPECT_TRUE(shown.contains(a->objectName())) << a->objectName().toStdString();
+    if (a->objectName().startsWith(QLatin1String("ac"))) {
+      EXPECT_TRUE(shown.contains(a->objectName())) << a->objectName().toStdString();
+    }
   }
   EXPECT_EQ(shown.size(), 26);
 }
