@@ -1,0 +1,116 @@
+# Checks an HTML manual folder: every picture it shows exists, has an alt text and
+# the width and height the page gives it; every link inside the manual leads to a
+# file and an anchor that exist; no anchor is defined twice.
+#
+#   cmake -DMANUAL_DIR=<folder with index.html> -P check_manual.cmake
+# Prints one line per problem and fails when there is any.
+cmake_minimum_required(VERSION 3.25)
+
+get_filename_component(MANUAL_DIR "${MANUAL_DIR}" ABSOLUTE)
+if(NOT IS_DIRECTORY "${MANUAL_DIR}")
+  message(FATAL_ERROR "MANUAL_DIR '${MANUAL_DIR}' is not a folder")
+endif()
+
+file(GLOB pages RELATIVE "${MANUAL_DIR}" "${MANUAL_DIR}/*.html")
+if(NOT pages)
+  message(FATAL_ERROR "no HTML page in ${MANUAL_DIR}")
+endif()
+
+set(problems 0)
+macro(problem text)
+  message("${text}")
+  math(EXPR problems "${problems} + 1")
+endmacro()
+
+# The anchors of each page, and anchors defined twice.
+foreach(page IN LISTS pages)
+  file(READ "${MANUAL_DIR}/${page}" html)
+  string(REPLACE ";" "," html "${html}")  # a semicolon would split CMake's lists
+  string(REGEX MATCHALL "[ \t\n]id=\"[^\"]*\"" ids "${html}")
+  set(anchors_${page} "")
+  foreach(id IN LISTS ids)
+    string(REGEX REPLACE "^[ \t\n]id=\"([^\"]*)\"$" "\\1" id "${id}")
+    if(id IN_LIST anchors_${page})
+      problem("${page}: the anchor '${id}' is defined twice")
+    endif()
+    list(APPEND anchors_${page} "${id}")
+  endforeach()
+endforeach()
+
+# The width and height stored in a PNG file's header, as "W H".
+function(png_size path out)
+  file(READ "${path}" header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 0 16 signature)
+  if(NOT signature STREQUAL "89504e470d0a1a0a")
+    set(${out} "not a PNG" PARENT_SCOPE)
+    return()
+  endif()
+  string(SUBSTRING "${header}" 32 8 w)
+  string(SUBSTRING "${header}" 40 8 h)
+  math(EXPR w "0x${w}")
+  math(EXPR h "0x${h}")
+  set(${out} "${w} ${h}" PARENT_SCOPE)
+endfunction()
+
+foreach(page IN LISTS pages)
+  file(READ "${MANUAL_DIR}/${page}" html)
+  string(REPLACE ";" "," html "${html}")  # a semicolon would split CMake's lists
+
+  # Pictures: the file, its alt text and its size.
+  string(REGEX MATCHALL "<img[^>]*>" images "${html}")
+  foreach(img IN LISTS images)
+    if(NOT img MATCHES "src=\"([^\"]*)\"")
+      problem("${page}: a picture without src")
+      continue()
+    endif()
+    set(src "${CMAKE_MATCH_1}")
+    if(NOT img MATCHES "alt=\"[^\"]*[^ \"][^\"]*\"")
+      problem("${page}: ${src} has no alt text")
+    endif()
+    if(NOT EXISTS "${MANUAL_DIR}/${src}")
+      problem("${page}: the picture ${src} does not exist")
+      continue()
+    endif()
+    if(img MATCHES "width=\"([0-9]+)\"")
+      set(width "${CMAKE_MATCH_1}")
+      if(img MATCHES "height=\"([0-9]+)\"")
+        png_size("${MANUAL_DIR}/${src}" actual)
+        if(NOT actual STREQUAL "${width} ${CMAKE_MATCH_1}")
+          problem("${page}: ${src} is ${actual}, the page says ${width} ${CMAKE_MATCH_1}")
+        endif()
+      endif()
+    endif()
+  endforeach()
+
+  # Links: to an anchor of this page, or to a file (and anchor) of the manual.
+  string(REGEX MATCHALL "href=\"[^\"]*\"" links "${html}")
+  foreach(link IN LISTS links)
+    string(REGEX REPLACE "^href=\"([^\"]*)\"$" "\\1" target "${link}")
+    if(target MATCHES "^[a-zA-Z][a-zA-Z0-9+.-]*:")
+      continue()  # http:, https:, mailto: lead outside the manual
+    endif()
+    string(FIND "${target}" "#" hash)
+    if(hash EQUAL -1)
+      set(file "${target}")
+      set(anchor "")
+    else()
+      string(SUBSTRING "${target}" 0 ${hash} file)
+      math(EXPR after "${hash} + 1")
+      string(SUBSTRING "${target}" ${after} -1 anchor)
+    endif()
+    if(file STREQUAL "")
+      set(file "${page}")
+    elseif(NOT EXISTS "${MANUAL_DIR}/${file}")
+      problem("${page}: the link ${target} leads to a file that does not exist")
+      continue()
+    endif()
+    if(NOT anchor STREQUAL "" AND NOT anchor IN_LIST anchors_${file})
+      problem("${page}: the link ${target} leads to an anchor that does not exist")
+    endif()
+  endforeach()
+endforeach()
+
+if(problems GREATER 0)
+  message(FATAL_ERROR "${problems} problem(s) in the manual at ${MANUAL_DIR}")
+endif()
+message("The manual at ${MANUAL_DIR} is whole: ${pages}")
