@@ -7,6 +7,9 @@ namespace huevane {
 
 namespace {
 
+// Some editors start a UTF-8 file with it; it would hide the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 std::string_view Trim(std::string_view s) {
@@ -61,6 +64,8 @@ int ParseIniInteger(std::string_view text, int def) {
 void TIniDocument::LoadFromText(std::string_view text) {
   FPreamble.clear();
   FSections.clear();
+  FByteOrderMark = text.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+  if (FByteOrderMark) text.remove_prefix(kByteOrderMark.size());
   ForEachLine(text, [this](std::string_view raw) {
     const std::string_view line = Trim(raw);
     if (line.empty()) return;
@@ -86,7 +91,7 @@ void TIniDocument::LoadFromText(std::string_view text) {
 }
 
 std::string TIniDocument::SaveToText() const {
-  std::string text;
+  std::string text(FByteOrderMark ? kByteOrderMark : std::string_view());
   for (const std::string &line : FPreamble) text += line + "\r\n";
   for (std::size_t i = 0; i < FSections.size(); ++i) {
     if (i > 0) text += "\r\n";

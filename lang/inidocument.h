@@ -2,7 +2,8 @@
 // An INI document held in memory: sections of key/value entries in file order.
 // Used for the built-in language table and for the settings file.
 //
-// Reading: lines are trimmed of bytes 0..32; "[name]" starts a section; lines
+// Reading: a UTF-8 byte-order mark at the start is set aside (and written back
+// by SaveToText); lines are trimmed of bytes 0..32; "[name]" starts a section; lines
 // before the first section are kept aside and never looked up; ";" lines are
 // comments, stored as entries that no lookup finds; other lines split at their
 // first "=", key and value trimmed, quotes kept. Section names and keys are
@@ -67,6 +68,7 @@ class TIniDocument {
  private:
   TIniSection *FindSectionForWrite(std::string_view name);
 
+  bool FByteOrderMark = false;
   std::vector<std::string> FPreamble;  // lines before the first section
   std::vector<TIniSection> FSections;
 };

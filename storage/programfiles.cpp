@@ -24,9 +24,33 @@ bool BlockDeviceRemovable(dev_t device) {
   return false;
 }
 
+// Taken while the program starts, before anyone can replace its file.
+const QString &ProgramFilePathAtStart() {
+  static const QString path = RunningProgramFilePath();
+  return path;
+}
+[[maybe_unused]] const bool gProgramFilePathTaken = !ProgramFilePathAtStart().isNull();
+
 }  // namespace
 
-QString ProgramFilePath() { return QFile::symLinkTarget(QStringLiteral("/proc/self/exe")); }
+QString RunningProgramFilePath() {
+  static constexpr QLatin1String kSelf("/proc/self/exe");
+  // The kernel's mark of a program file that was replaced or removed.
+  static constexpr QLatin1String kDeleted(" (deleted)");
+  QString path = QFile::symLinkTarget(kSelf);
+  if (!path.endsWith(kDeleted)) return path;
+  // A file that is really named so is still the running one.
+  struct stat running {}, named {};
+  if (stat(QFile::encodeName(kSelf).constData(), &running) == 0 &&
+      stat(QFile::encodeName(path).constData(), &named) == 0 && running.st_dev == named.st_dev &&
+      running.st_ino == named.st_ino) {
+    return path;
+  }
+  path.chop(kDeleted.size());
+  return path;
+}
+
+QString ProgramFilePath() { return ProgramFilePathAtStart(); }
 
 QString ChangeFileExt(const QString &path, const QString &extension) {
   const qsizetype slash = path.lastIndexOf('/');

@@ -9,8 +9,13 @@
 
 namespace huevane {
 
-// The running program's file, from /proc/self/exe.
+// The running program's file as it was named at start, so replacing the file
+// while the program runs (updating a portable copy) leaves the settings beside it.
 QString ProgramFilePath();
+
+// The program file's name read now from /proc/self/exe, without the marker the
+// kernel appends once the file has been replaced or removed.
+QString RunningProgramFilePath();
 
 // `path` with the extension of its file name replaced by `extension` (".ini");
 // a name without an extension gets it appended.

@@ -116,3 +116,10 @@ TEST(IniDocument, WritingKeepsWhatItDoesNotOwn) {
   EXPECT_EQ(again.ReadInteger("MAIN", "HOTKEY", 0), 32856);
   EXPECT_TRUE(again.ReadBool("main", "expand", false));
 }
+
+TEST(IniDocument, ByteOrderMarkIsReadAsAbsentAndWrittenBack) {
+  TIniDocument ini("\xEF\xBB\xBF[Main]\r\nZoomState=2\r\n");
+  EXPECT_EQ(ini.ReadInteger("Main", "ZoomState", 1), 2);
+  ini.WriteInteger("Main", "ZoomState", 3);  // the same section, not a second one
+  EXPECT_EQ(ini.SaveToText(), "\xEF\xBB\xBF[Main]\r\nZoomState=3\r\n");
+}

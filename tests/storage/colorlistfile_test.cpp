@@ -1,4 +1,5 @@
 #include "storage/colorlistfile.h"
+#include "tests/storage/filesizelimit.h"
 #include "tests/support/files.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 using namespace huevane;
 using huevane::test::ReadAll;
+using huevane::test::TFileSizeLimit;
 using huevane::test::WriteAll;
 
 namespace {
@@ -110,19 +112,18 @@ TEST_F(ColorListFile, HtmlPageEscapesComments) {
 }
 
 TEST_F(ColorListFile, FailedSaveNamesTheFileAndKeepsTheOldOne) {
-  // Room for the file's own name but not for a temporary name beside it: the
-  // save fails only when the new file is put in place.
-  const QString longName = Path(QString(250, 'a'));
-  WriteAll(longName, "old contents\r\n");
+  const QString old = Path("old.txt");
+  WriteAll(old, "old contents\r\n");
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder.txt"));
-  for (const QString &target : {longName, Path("folder.txt"), Path("no/such/folder/list.txt")}) {
+  const TFileSizeLimit fullDisk(16);  // room for the old file, not for the new one
+  for (const QString &target : {old, Path("folder.txt"), Path("no/such/folder/list.txt")}) {
     for (bool html : {false, true}) {
       QString error;
       EXPECT_FALSE(SaveColorList(target, html, list, comments, Notation, &error));
       EXPECT_TRUE(error.contains(target)) << error.toStdString();
     }
   }
-  EXPECT_EQ(ReadAll(longName), "old contents\r\n");
+  EXPECT_EQ(ReadAll(old), "old contents\r\n");
   EXPECT_TRUE(QFileInfo(Path("folder.txt")).isDir());
   EXPECT_EQ(list.Count(), 4u);
 }

@@ -1,5 +1,6 @@
 #include "storage/programfiles.h"
 #include "storage/settings.h"
+#include "tests/storage/filesizelimit.h"
 #include "tests/support/files.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 using namespace huevane;
 using huevane::test::ReadAll;
+using huevane::test::TFileSizeLimit;
 using huevane::test::WriteAll;
 
 namespace {
@@ -128,11 +130,29 @@ TEST(Settings, FailedSaveNamesTheFolderAndKeepsTheOldFile) {
   EXPECT_FALSE(SaveSettings(TSettings{}, dir.filePath("file/Huevane/Huevane.cfg"), &error));
   EXPECT_EQ(error, "Could not create directory \"" + dir.filePath("file/Huevane") + "\"");
 
-  const QString longName = dir.filePath(QString(250, 's'));
-  WriteAll(longName, "[Main]\nZoomState=2\n");
-  EXPECT_FALSE(SaveSettings(TSettings{}, longName, &error));
-  EXPECT_TRUE(error.contains(longName));
-  EXPECT_EQ(ReadAll(longName), "[Main]\nZoomState=2\n");
+  const QString path = dir.filePath("picker.ini");
+  WriteAll(path, "[Main]\nZoomState=2\n");
+  {
+    const TFileSizeLimit fullDisk(32);
+    EXPECT_FALSE(SaveSettings(TSettings{}, path, &error));
+  }
+  EXPECT_TRUE(error.contains(path));
+  EXPECT_EQ(ReadAll(path), "[Main]\nZoomState=2\n");
+}
+
+TEST(Settings, ByteOrderMarkedFileIsReadAndKeepsItsMark) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("picker.ini");
+  WriteAll(path, "\xEF\xBB\xBF[Main]\r\nZoomState=2\r\nLanguage=French\r\n");
+  TSettings settings = LoadSettings(path);
+  EXPECT_EQ(settings.zoomState, 2);
+  EXPECT_EQ(settings.language, "French");
+  QString error;
+  ASSERT_TRUE(SaveSettings(settings, path, &error)) << error.toStdString();
+  const QByteArray saved = ReadAll(path);
+  EXPECT_TRUE(saved.startsWith("\xEF\xBB\xBF[Main]\r\nZoomState=2\r\nLanguage=French\r\n"));
+  EXPECT_EQ(saved.count("[Main]"), 1);
+  EXPECT_EQ(LoadSettings(path), settings);
 }
 
 TEST(Settings, StartLanguageFollowsTheStoredName) {
