@@ -95,12 +95,11 @@ bool TfmHotKey::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TfmHotKey::FormKeyDown(const QKeyEvent &event) {
-  const int key = VirtualKeyOfKeyEvent(event.key(), event.modifiers());
-  if (IsModifierKey(key)) return;
-  // A key with no code a hotkey can hold (a media key, a letter of another script)
-  // would store "no hotkey"; it leaves the combination as it was.
-  if (key == 0) return;
-  FHotKey = MakeShortCut(key, ShiftStateFromQt(event.modifiers()));
+  const TSplitShortCut key = KeyOfKeyEvent(event);
+  if (IsModifierKey(key.Key)) return;
+  // A key no code names would store "no hotkey"; it leaves the combination as it was.
+  if (key.Key == 0) return;
+  FHotKey = MakeShortCut(key.Key, key.Shift);
   ShowCombination();
 }
 

@@ -267,16 +267,9 @@ TEST_F(X11, MetaIsTheSuperKeyNotNothing) {
   EXPECT_EQ(PicksFrom(window, {xKey}, true), 1);
 }
 
-TEST_F(X11, KeysWithoutAKeyGrabNothing) {
-  // A function key no key of this keyboard produces (Xvfb has none past F12), and a
-  // code that names no key at all.
-  TShortCut missing = 0;
-  for (unsigned vk = 0x87; vk >= 0x7C && missing == 0; --vk) {
-    if (client->Keycode(XK_F1 + (vk - 0x70)) == 0) missing = static_cast<TShortCut>(0x8000 | vk);
-  }
-  if (missing == 0) GTEST_SKIP() << "this keyboard has every key from F13 to F24";
+TEST_F(X11, CodesThatNameNoKeyAreRefused) {
   PickCounter window;
-  for (TShortCut value : {missing, TShortCut(0x8007)}) {
+  for (TShortCut value : {TShortCut(0x8007), TShortCut(0x80FF), TShortCut(0x803A)}) {
     const THotKeyStatus status = sampler->SetHotKey(&window, value);
     EXPECT_EQ(status.Kind, THotKeyStatus::SystemError) << value;
     EXPECT_EQ(status.ErrorCode, 2) << value;
@@ -286,6 +279,61 @@ TEST_F(X11, KeysWithoutAKeyGrabNothing) {
   // Had key code 0 (any key) been grabbed with Alt, this would fail.
   test::TXClient other;
   EXPECT_TRUE(OthersCanGrab(client->Keycode(XK_a), alt, other));
+}
+
+TEST_F(X11, EveryKeyTheDialogTakesRegisters) {
+  // Lock keys, keypad 5 with NumLock off, browser and media keys, OEM 8, the two
+  // Brazilian keys and F13-F24 (which evdev names with XF86 symbols).
+  std::vector<unsigned> keys{0x91, 0x14, 0x90, 0x0C, 0xDF, 0xC1, 0xC2};
+  for (unsigned vk = 0xA6; vk <= 0xB7; ++vk) keys.push_back(vk);
+  for (unsigned vk = 0x7C; vk <= 0x87; ++vk) keys.push_back(vk);
+  PickCounter window;
+  for (unsigned vk : keys) {
+    EXPECT_EQ(sampler->SetHotKey(&window, static_cast<TShortCut>(0x8000 | vk)).Kind, THotKeyStatus::Registered)
+        << std::hex << vk;
+  }
+  // Those this keyboard has are grabbed where they are: F13, the ABNT key beside
+  // right Shift, and the play key.
+  const struct {
+    TShortCut value;
+    std::uint8_t keycode;
+  } pressed[] = {{0x807C, 191}, {0x80C1, 97}, {0x80B3, client->Keycode(0x1008FF14)}};
+  for (const auto &p : pressed) {
+    ASSERT_EQ(sampler->SetHotKey(&window, p.value).Kind, THotKeyStatus::Registered);
+    ASSERT_NE(p.keycode, 0);
+    EXPECT_EQ(PicksFrom(window, {altKey, p.keycode}, true), 1) << std::hex << p.value;
+  }
+}
+
+TEST_F(X11, KeypadKeysAreNavigationKeysWithNumLockOff) {
+  const std::uint8_t kp0 = client->Keycode(XK_KP_0), kp7 = client->Keycode(XK_KP_7),
+                     kp5 = client->Keycode(XK_KP_5), kpEnter = client->Keycode(XK_KP_Enter);
+  ASSERT_TRUE(kp0 != 0 && kp7 != 0 && kp5 != 0 && kpEnter != 0);
+  const struct {
+    const char *name;
+    TShortCut value;
+    std::uint8_t key;
+    bool numLock;
+    int picks;
+  } cases[] = {
+      {"Alt+Numpad0 from keypad 0", 0x8060, kp0, true, 1},
+      {"Alt+Numpad0 not from keypad Insert", 0x8060, kp0, false, 0},
+      {"Alt+Ins from keypad Insert", 0x802D, kp0, false, 1},
+      {"Alt+Ins not from keypad 0", 0x802D, kp0, true, 0},
+      {"Alt+Ins from Insert", 0x802D, client->Keycode(XK_Insert), true, 1},
+      {"Alt+Home from keypad Home", 0x8024, kp7, false, 1},
+      {"Alt+Clear from keypad 5", 0x800C, kp5, false, 1},
+      {"Alt+Numpad5 not from keypad Clear", 0x8065, kp5, false, 0},
+      {"Alt+Enter from keypad Enter", 0x800D, kpEnter, false, 1},
+      {"Alt+Enter from keypad Enter, NumLock on", 0x800D, kpEnter, true, 1},
+      {"Alt+Enter from Return", 0x800D, client->Keycode(XK_Return), false, 1},
+  };
+  PickCounter window;
+  for (const auto &c : cases) {
+    ASSERT_EQ(sampler->SetHotKey(&window, c.value).Kind, THotKeyStatus::Registered) << c.name;
+    client->SetLock(XK_Num_Lock, c.numLock);
+    EXPECT_EQ(PicksFrom(window, {altKey, c.key}, c.picks == 1), c.picks) << c.name;
+  }
 }
 
 TEST_F(X11, GrabFollowsAKeyboardMappingChange) {
