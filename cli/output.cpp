@@ -38,10 +38,7 @@ void AppendForOutput(std::string &out, TColor color, int format, bool showHash) 
     AppendColorText(out, color, format, showHash, DecimalSeparator());
     return;
   }
-  for (int i = 0; i < kNotationCount; ++i) {
-    if (i > 0) out += '\t';
-    AppendColorText(out, color, i, showHash, DecimalSeparator());
-  }
+  AppendAllColorTexts(out, color, showHash, DecimalSeparator());
 }
 
 const std::string &UserDecimalSeparator() { return DecimalSeparator(); }

@@ -36,6 +36,8 @@ std::string FormatColorText(TColor color, int notation, bool showHash,
 // The same text appended to `out`, for callers that write many colours.
 void AppendColorText(std::string &out, TColor color, int notation, bool showHash,
                      std::string_view decimalSeparator = ".");
+// The nine notations in order, separated by TABs, appended to `out`.
+void AppendAllColorTexts(std::string &out, TColor color, bool showHash, std::string_view decimalSeparator = ".");
 
 // The formatting steps of the HSB/HSV, HSL, HSL (255)/(240) and CMYK notations.
 // "20° 75% 78%": each value rounded (halves to even).

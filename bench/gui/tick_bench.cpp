@@ -1,9 +1,11 @@
 // The cost of one sampling tick of the main window: a moved pointer (sample, labels,
-// the swatch and magnified view painted) at each zoom, and a still pointer. By default
-// offscreen with the screen an image in memory (the program's own work); with
-// HUEVANE_BENCH_SCREEN=x11 against an X server (DISPLAY, or an Xvfb of its own) with
-// the real sampler, X round trips included.
+// the swatch and magnified view painted) at each zoom and sample area, and a still
+// pointer. By default offscreen with the screen an image in memory (the program's own
+// work); with HUEVANE_BENCH_SCREEN=x11 against an X server (DISPLAY, or an Xvfb of its
+// own) with the real sampler, X round trips included and the X requests of a tick
+// counted (the sampler's, and the repaint's on the application's connection).
 #include "gui/guimain.h"
+#include "platform/osx11.h"
 #include "tests/support/fakesampler.h"
 #include "tests/support/xdisplay.h"
 
@@ -14,6 +16,10 @@
 #include <QFile>
 
 #include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <map>
 
 namespace {
 
@@ -53,31 +59,85 @@ struct TWindow {
   }
 };
 
-void Tick(benchmark::State &state, const char *zoom, const char *area, bool moved) {
+// The X requests a connection sends between two calls: each call sends a NoOperation,
+// whose sequence number tells how many went before it.
+class TRequestCounter {
+public:
+  explicit TRequestCounter(xcb_connection_t *connection) : FConnection(connection) {}
+  std::uint64_t Mark() {
+    if (FConnection == nullptr) return 0;
+    const unsigned sequence = xcb_no_operation(FConnection).sequence;
+    const std::uint64_t between = FLast == 0 ? 0 : sequence - FLast - 1;
+    FLast = sequence;
+    return between;
+  }
+
+private:
+  xcb_connection_t *FConnection;
+  unsigned FLast = 0;
+};
+
+xcb_connection_t *ApplicationConnection() {
+  auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// A tick at zoom range(0) (0: disabled) and sample area range(1), with the pointer moved
+// one pixel before each (range(2) = 1) or still.
+void BM_Tick(benchmark::State &state) {
+  static const std::map<int, const char *> kZooms{
+      {0, "acZoomDisable"}, {3, "acZoom3x"}, {9, "acZoom9x"}, {15, "acZoom15x"}};
+  static const std::map<int, const char *> kAreas{
+      {1, "acColorPickingArea1Px"}, {3, "acColorPickingArea3Px"}, {5, "acColorPickingArea5Px"}};
+  const bool moved = state.range(2) != 0;
   TWindow w;
-  w.window->findChild<QAction *>(QLatin1String(zoom))->trigger();
-  w.window->findChild<QAction *>(QLatin1String(area))->trigger();
+  w.window->findChild<QAction *>(QLatin1String(kZooms.at(static_cast<int>(state.range(0)))))->trigger();
+  w.window->findChild<QAction *>(QLatin1String(kAreas.at(static_cast<int>(state.range(1)))))->trigger();
+  auto *x11 = dynamic_cast<huevane::TColorSamplerX11 *>(w.sampler);
+  TRequestCounter sampler(x11 != nullptr ? x11->ScreenConnection() : nullptr);
+  TRequestCounter application(x11 != nullptr && x11->ScreenConnection() != ApplicationConnection()
+                                  ? ApplicationConnection()
+                                  : nullptr);
+  std::uint64_t samplerRequests = 0, applicationRequests = 0;
   int x = 100;
+  // The first tick finds the pointer where the window has not seen it yet.
+  w.window->TimerTimer();
+  QApplication::processEvents();
+  sampler.Mark();
+  application.Mark();
   for (auto _ : state) {
     if (moved) {
+      // The move itself is neither timed nor counted.
+      state.PauseTiming();
+      samplerRequests += sampler.Mark();
+      applicationRequests += application.Mark();
       x = x == 100 ? 101 : 100;
       w.sampler->SetCursorPos(QPoint(x, 500));
+      sampler.Mark();
+      application.Mark();
+      state.ResumeTiming();
     }
     w.window->TimerTimer();
     // The repaints the tick asked for, done now rather than by the event loop.
     QApplication::processEvents();
   }
+  samplerRequests += sampler.Mark();
+  applicationRequests += application.Mark();
+  if (x11 != nullptr) {
+    const auto perTick = benchmark::Counter::kAvgIterations;
+    state.counters["sampler_requests"] = benchmark::Counter(static_cast<double>(samplerRequests), perTick);
+    state.counters["paint_requests"] = benchmark::Counter(static_cast<double>(applicationRequests), perTick);
+  }
 }
 
-void BM_MovedTick3x(benchmark::State &s) { Tick(s, "acZoom3x", "acColorPickingArea1Px", true); }
-void BM_MovedTick15x(benchmark::State &s) { Tick(s, "acZoom15x", "acColorPickingArea1Px", true); }
-void BM_MovedTick9x5x5(benchmark::State &s) { Tick(s, "acZoom9x", "acColorPickingArea5Px", true); }
-void BM_StillTick(benchmark::State &s) { Tick(s, "acZoom3x", "acColorPickingArea1Px", false); }
-
-BENCHMARK(BM_MovedTick3x)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MovedTick15x)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MovedTick9x5x5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StillTick)->Unit(benchmark::kMicrosecond);
+// Moved: zooms 3x, 9x, 15x by areas 1, 3, 5; still: 3x with one pixel. The CPU time is
+// the whole process's, Qt's event thread included.
+BENCHMARK(BM_Tick)
+    ->ArgNames({"zoom", "area", "moved"})
+    ->ArgsProduct({{3, 9, 15}, {1, 3, 5}, {1}})
+    ->Args({3, 1, 0})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -36,7 +36,7 @@ void BM_Sample1x1OwnConnection(benchmark::State &state) {
   int x = 0;
   for (auto _ : state) benchmark::DoNotOptimize(own.SampleColor(100 + (x++ & 63), 100, 1));
 }
-BENCHMARK(BM_Sample1x1OwnConnection);
+BENCHMARK(BM_Sample1x1OwnConnection)->MeasureProcessCPUTime();
 
 // One pixel, and the mean of a 5 × 5 block.
 void BM_SampleColor(benchmark::State &state) {
@@ -46,7 +46,7 @@ void BM_SampleColor(benchmark::State &state) {
   int x = 0;
   for (auto _ : state) benchmark::DoNotOptimize(s->SampleColor(100 + (x++ & 63), 100, area));
 }
-BENCHMARK(BM_SampleColor)->ArgName("area")->Arg(1)->Arg(5);
+BENCHMARK(BM_SampleColor)->ArgName("area")->Arg(1)->Arg(5)->MeasureProcessCPUTime();
 
 void BM_Magnify33To99(benchmark::State &state) {
   TColorSampler *s = Sampler();
@@ -59,7 +59,7 @@ void BM_Magnify33To99(benchmark::State &state) {
     s->DrawMagnified({left, 100, left + 33, 133}, {0, 0, 99, 99}, painter);
   }
 }
-BENCHMARK(BM_Magnify33To99);
+BENCHMARK(BM_Magnify33To99)->MeasureProcessCPUTime();
 
 // A 5 × 5 block as 25 one-pixel GetImage requests, each waited for, as 25 GetPixel calls do.
 void BM_Average5x5As25Requests(benchmark::State &state) {
@@ -83,7 +83,7 @@ void BM_Average5x5As25Requests(benchmark::State &state) {
   }
   xcb_disconnect(c);
 }
-BENCHMARK(BM_Average5x5As25Requests);
+BENCHMARK(BM_Average5x5As25Requests)->MeasureProcessCPUTime();
 
 // The bare one-pixel request, without the sampler's look at the root's size.
 void BM_OneGetImage1x1(benchmark::State &state) {
@@ -96,7 +96,24 @@ void BM_OneGetImage1x1(benchmark::State &state) {
   }
   xcb_disconnect(c);
 }
-BENCHMARK(BM_OneGetImage1x1);
+BENCHMARK(BM_OneGetImage1x1)->MeasureProcessCPUTime();
+
+// The pointer as the tick reads it, and the bare request.
+void BM_CursorPos(benchmark::State &state) {
+  TColorSampler *s = Sampler();
+  if (s == nullptr) return state.SkipWithError("no X display");
+  for (auto _ : state) benchmark::DoNotOptimize(s->CursorPos());
+}
+BENCHMARK(BM_CursorPos)->MeasureProcessCPUTime();
+
+void BM_OneQueryPointer(benchmark::State &state) {
+  if (Sampler() == nullptr) return state.SkipWithError("no X display");
+  xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  for (auto _ : state) std::free(xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr));
+  xcb_disconnect(c);
+}
+BENCHMARK(BM_OneQueryPointer)->MeasureProcessCPUTime();
 
 }  // namespace
 

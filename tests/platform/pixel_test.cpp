@@ -61,6 +61,85 @@ TEST(PixelBlock, ReadsOnlyTheOnScreenPartInOneRequest) {
   EXPECT_EQ(off.At(42, 2), kUnreadableColor);
 }
 
+// A screen whose kept size (Bounds) can lag behind its real one, as one kept from the
+// server's notices can.
+class TKeptSizeScreen : public TRecordingScreen {
+public:
+  TRect Kept{0, 0, 40, 30};
+  TRect Real{0, 0, 40, 30};
+  int FreshAsks = 0;
+  TRect Bounds() override { return Kept; }
+  TRect FreshBounds() override {
+    ++FreshAsks;
+    return Kept = Real;
+  }
+  bool ReadInside(const TRect &rect, TColor *out) override {
+    if (IntersectRect(rect, Real) != rect) {  // the server refuses a read past its edge
+      Reads.push_back(rect);
+      return false;
+    }
+    return TRecordingScreen::ReadInside(rect, out);
+  }
+};
+
+TEST(PixelBlock, KeptScreenSizeNeverMisleads) {
+  struct Case {
+    const char *name;
+    TRect kept, real, read;
+    std::vector<TRect> reads;
+    int freshAsks;
+    TColor at19, at21;  // two cells of row 7; 21 lies beyond column 20
+  };
+  const Case cases[] = {
+      {"inside both sizes: the kept one is trusted", {0, 0, 20, 30}, {0, 0, 40, 30}, {2, 5, 7, 10},
+       {{2, 5, 7, 10}}, 0, kUnreadableColor, kUnreadableColor},
+      {"grown since: the kept size would cut cells off", {0, 0, 20, 30}, {0, 0, 40, 30}, {18, 5, 23, 10},
+       {{18, 5, 23, 10}}, 1, 0x0000CD, 0x0000AB},
+      {"shrunk since: the refused read is made again", {0, 0, 40, 30}, {0, 0, 20, 30}, {18, 5, 23, 10},
+       {{18, 5, 23, 10}, {18, 5, 20, 10}}, 1, 0x0000CD, kUnreadableColor},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    TKeptSizeScreen screen;
+    screen.Kept = c.kept;
+    screen.Real = c.real;
+    screen.Set(19, 7, 0x0000CD);
+    screen.Set(21, 7, 0x0000AB);
+    const TPixelBlock block = ReadPixelBlock(screen, c.read);
+    EXPECT_EQ(screen.Reads, c.reads);
+    EXPECT_EQ(screen.FreshAsks, c.freshAsks);
+    EXPECT_EQ(block.At(19, 7), c.at19);
+    EXPECT_EQ(block.At(21, 7), c.at21);
+  }
+}
+
+TEST(PixelBlock, OneBlockGivesTheSampleAndViewOfSeparateReads) {
+  QImage screenImage(40, 30, QImage::Format_RGB32);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) screenImage.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
+  test::TFakeSampler sampler(screenImage);
+  // The 3x view's 33 × 33 source around points at a corner, an edge and inside.
+  for (const auto &[x, y] : {std::pair{0, 0}, std::pair{39, 12}, std::pair{20, 15}}) {
+    SCOPED_TRACE(testing::Message() << x << "," << y);
+    const TRect source{x - 16, y - 16, x + 17, y + 17};
+    const TPixelBlock block = sampler.ReadBlock(source);
+    for (int area : {1, 3, 5}) {
+      EXPECT_EQ(SampleFromBlock(block, x, y, area), SampleFromScreen(sampler, x, y, area)) << area;
+    }
+    // The 15x view's smaller source, cut from the same block.
+    const TRect inner{x - 3, y - 3, x + 4, y + 4};
+    QImage fromBlock(99, 99, QImage::Format_RGB32), fromScreen(99, 99, QImage::Format_RGB32);
+    fromBlock.fill(Qt::magenta);
+    fromScreen.fill(Qt::magenta);
+    {
+      QPainter a(&fromBlock), b(&fromScreen);
+      DrawMagnifiedFromBlock(block, inner, {0, 0, 99, 99}, a);
+      sampler.DrawMagnified(inner, {0, 0, 99, 99}, b);
+    }
+    EXPECT_EQ(fromBlock, fromScreen);
+  }
+}
+
 TEST(PixelBlock, FailedReadIsUnreadable) {
   TRecordingScreen screen;
   screen.Fail = true;

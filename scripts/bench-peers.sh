@@ -1,0 +1,280 @@
+#!/usr/bin/env bash
+# Huevane beside gpick and kcolorchooser, in one run under Xvfb with openbox: start-up to
+# the first window mapped, resident and proportional memory 2 s later, CPU time of the
+# program and of the X server over 20 s with the pointer still and with it moving one
+# pixel every 100 ms (xdotool), each program in its own live-tracking mode; and the time
+# from an Alt+X press (XTest) to Huevane's new list entry on the screen. The programs
+# take turns, RUNS rounds (5), and the medians are reported with the ratios Huevane /
+# peer. Then the in-process benchmarks run, and everything goes into bench/RESULTS.md
+# (or the file named by HUEVANE_RESULTS).
+#
+# Installs what it needs when missing (gpick, kcolorchooser, xvfb, openbox, xdotool).
+# The build directory is build/ unless HUEVANE_BUILD_DIR names another. HUEVANE_BENCH_SECONDS
+# shortens the 20-second windows for a quick look; HUEVANE_BENCH_INPROCESS=0 skips the
+# in-process benchmarks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/bench-build.sh
+
+peers=(gpick kcolorchooser xvfb openbox xdotool procps)
+missing=()
+for p in "${peers[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+runs="${RUNS:-5}"
+load_start="$(cut -d' ' -f1-3 /proc/loadavg)"
+window_s="${HUEVANE_BENCH_SECONDS:-20}"
+results="${HUEVANE_RESULTS:-bench/RESULTS.md}"
+cmake --build "$build" --target huevane huevane-cli desktop_probe >/dev/null
+probe="$build/bench/desktop/desktop_probe"
+huevane="$(realpath "$build/gui/huevane")"
+
+work="$(mktemp -d)"
+xvfb_pid="" wm_pid="" app_pid=""
+cleanup() {
+  for pid in $app_pid $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# ---- The desktop -------------------------------------------------------------------
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 1
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+
+# CPU nanoseconds of a process, all its threads.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
+# "Rss Pss" in KiB.
+memory_kib() { awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } END { print r, p }' /proc/"$1"/smaps_rollup; }
+now_ns() { date +%s%N; }
+
+# CPU milliseconds per 20 s of $app_pid and of the X server while "$@" runs (or, with
+# no command, over the window).
+measure_cpu() {
+  local a0 x0 t0 a1 x1 t1
+  a0=$(cpu_ns "$app_pid"); x0=$(cpu_ns "$xvfb_pid"); t0=$(now_ns)
+  if [ $# -gt 0 ]; then "$@"; else sleep "$window_s"; fi
+  a1=$(cpu_ns "$app_pid"); x1=$(cpu_ns "$xvfb_pid"); t1=$(now_ns)
+  awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v t=$((t1 - t0)) 'BEGIN { printf "%.1f %.1f\n", a / t * 20000, x / t * 20000 }'
+}
+
+# One pixel right, one pixel back, every 100 ms, from one xdotool process.
+moves=$((window_s * 10))
+move_args=()
+for ((i = 0; i < moves; i++)); do
+  if ((i % 2 == 0)); then move_args+=(mousemove_relative -- 1 0 sleep 0.1); else move_args+=(mousemove_relative -- -1 0 sleep 0.1); fi
+done
+move_pointer() { xdotool "${move_args[@]}"; }
+
+# Each program as a user would start it, in its live-tracking mode, with a fresh home.
+start_program() {  # name -> "startup_ms pid window"
+  local home="$work/home-$1-$RANDOM"
+  mkdir -p "$home"
+  case "$1" in
+    huevane) HOME="$home" XDG_CONFIG_HOME="$home/.config" "$probe" launch "$huevane" ;;
+    gpick) HOME="$home" XDG_CONFIG_HOME="$home/.config" "$probe" launch gpick ;;
+    kcolorchooser) HOME="$home" XDG_CONFIG_HOME="$home/.config" "$probe" launch kcolorchooser ;;
+  esac 2>>"$work/stderr-$1"
+}
+enter_live_mode() {  # name window
+  # kcolorchooser follows the pointer only after "Pick Screen Color" (Alt+P); Huevane
+  # and gpick follow it from the start.
+  if [ "$1" = kcolorchooser ]; then
+    xdotool key --clearmodifiers alt+p
+  fi
+}
+
+programs=(huevane gpick kcolorchooser)
+declare -A samples
+add() { samples[$1,$2]+="$3 "; }
+
+# The empty desktop's X server CPU, the floor under every figure below.
+xdotool mousemove 960 540
+app_pid=$wm_pid
+read -r _ x_still < <(measure_cpu)
+read -r _ x_moving < <(measure_cpu move_pointer)
+add none x_still "$x_still"
+add none x_moving "$x_moving"
+
+# One untimed round first, so that every program starts from a warm disk cache.
+for round in $(seq 0 "$runs"); do
+  # The floor under "pointer still": a bare X client asking the pointer every 100 ms.
+  [ "$round" -eq 0 ] || add none floor "$("$probe" poll-pointer "$window_s")"
+  for name in "${programs[@]}"; do
+    xdotool mousemove 960 540
+    read -r startup app_pid window < <(start_program "$name")
+    if [ "$round" -eq 0 ] || [ "$startup" = nan ]; then
+      kill "$app_pid" 2>/dev/null || true
+      wait "$app_pid" 2>/dev/null || true
+      sleep 0.5
+      continue
+    fi
+    echo "round $round: $name started in $startup ms"
+    add "$name" startup "$startup"
+    sleep 2
+    read -r rss pss < <(memory_kib "$app_pid")
+    add "$name" rss "$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')"
+    add "$name" pss "$(awk -v k="$pss" 'BEGIN { printf "%.1f", k / 1024 }')"
+    enter_live_mode "$name" "$window"
+    sleep 0.5
+    read -r app x < <(measure_cpu)
+    add "$name" still "$app"
+    add "$name" x_still "$x"
+    read -r app x < <(measure_cpu move_pointer)
+    add "$name" moving "$app"
+    add "$name" x_moving "$x"
+    if [ "$name" = huevane ]; then
+      for _ in 1 2 3; do
+        sleep 0.3
+        add huevane hotkey "$("$probe" hotkey "$window" 2>>"$work/stderr-probe")"
+      done
+    fi
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    sleep 0.5
+  done
+done
+app_pid=""
+
+median() { tr ' ' '\n' | awk '$1 != "" && $1 != "nan"' | sort -g | awk '{ v[NR] = $1 } END {
+  if (NR == 0) { print "n/a"; exit } if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+med() { printf '%s' "${samples[$1,$2]:-}" | median; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || b == "n/a" || b == 0) print "n/a"; else printf "%.2f\n", a / b }'; }
+verdict() { awk -v v="$1" -v t="$2" 'BEGIN { if (v == "n/a") print "n/a"; else print (v <= t ? "met" : "**missed**") }'; }
+
+# ---- In-process benchmarks -----------------------------------------------------------
+inprocess="$work/inprocess.txt"
+: >"$inprocess"
+if [ "${HUEVANE_BENCH_INPROCESS:-1}" != 0 ]; then
+  cmake --build "$build" --target bench_tick bench_platform bench_model bench_storage bench_colorlistview >/dev/null
+  bench_args=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
+  {
+    echo "== bench_tick against this Xvfb with the real sampler (CPU: the whole process)"
+    HUEVANE_BENCH_SCREEN=x11 "$build/bench/gui/bench_tick" "${bench_args[@]}" 2>&1 | grep -E 'median|^Benchmark'
+    echo "== bench_platform (screen reads against this Xvfb; CPU: the whole process)"
+    "$build/bench/platform/bench_platform" "${bench_args[@]}" 2>&1 | grep -E 'median|^Benchmark'
+    echo "== bench_model"
+    "$build/bench/model/bench_model" --benchmark_filter='Harmonious|Wheel' "${bench_args[@]}" 2>&1 | grep -E 'median|^Benchmark'
+    echo "== bench_storage (colour list files)"
+    "$build/bench/storage/bench_storage" 2>&1 | grep -E '^BM_|^Benchmark'
+    echo "== bench_colorlistview"
+    "$build/bench/gui/bench_colorlistview" "${bench_args[@]}" 2>&1 | grep -E 'median|^Benchmark'
+    input="$work/colours.txt"
+    awk 'BEGIN { srand(1); for (i = 0; i < 1000000; i++) {
+      r = int(rand() * 256); g = int(rand() * 256); b = int(rand() * 256);
+      if (i % 2) printf "%d, %d, %d\n", r, g, b; else printf "#%02X%02X%02X\n", r, g, b } }' >"$input"
+    echo "== huevane-cli convert --to all, 1,000,000 lines of standard input (5 runs, seconds)"
+    for _ in 1 2 3 4 5; do
+      /usr/bin/time -f '%e %U %S' "$build/cli/huevane-cli" convert --to all <"$input" 2>&1 >/dev/null | tail -n 1
+    done
+  } >"$inprocess"
+fi
+convert_s=$(sed -n '/^== huevane-cli convert/,$p' "$inprocess" | awk 'NR > 1 { print $1 }' | median)
+convert_rate=$(awk -v s="$convert_s" 'BEGIN { if (s == "n/a" || s == 0) print "n/a"; else printf "%.0f\n", 1000000 / s }')
+convert_cpu_s=$(sed -n '/^== huevane-cli convert/,$p' "$inprocess" | awk 'NR > 1 { print $2 + $3 }' | median)
+convert_cpu_rate=$(awk -v s="$convert_cpu_s" 'BEGIN { if (s == "n/a" || s == 0) print "n/a"; else printf "%.0f\n", 1000000 / s }')
+
+# A figure of a benchmark line: field `field` (2: time, 4: CPU time) or the counter `field=`.
+figure() {  # pattern field
+  awk -v p="$1" -v f="$2" 'index($1, p) == 1 {
+    if (f ~ /^[0-9]+$/) { print $f; exit }
+    for (i = 1; i <= NF; i++) if (index($i, f "=") == 1) { v = substr($i, length(f) + 2); sub(/[a-zA-Z]+$/, "", v); print v; exit } }' "$inprocess"
+}
+or_na() { if [ -n "$1" ]; then echo "$1"; else echo n/a; fi; }
+tick_cpu=$(or_na "$(figure 'BM_Tick/zoom:3/area:1/moved:1/process_time_median' 4)")
+tick_worst=$(awk 'index($1, "BM_Tick/") == 1 && $1 ~ /moved:1.*median/ && $4 > m { m = $4 } END { print (m == "" ? "n/a" : m) }' "$inprocess")
+two_places() { awk -v v="$1" 'BEGIN { if (v == "") print "n/a"; else printf "%.2f\n", v }'; }
+still_requests=$(two_places "$(figure 'BM_Tick/zoom:3/area:1/moved:0/process_time_median' sampler_requests)")
+moved_requests=$(two_places "$(figure 'BM_Tick/zoom:3/area:1/moved:1/process_time_median' sampler_requests)")
+sample_ns=$(or_na "$(figure 'BM_SampleColor/area:1/process_time_median' 2)")
+bare_ns=$(or_na "$(figure 'BM_OneGetImage1x1/process_time_median' 2)")
+sample_ratio=$(ratio "$sample_ns" "$bare_ns")
+load_ms=$(or_na "$(figure 'BM_Load/1000000' 2)")
+save_ms=$(or_na "$(figure 'BM_SaveText/1000000' 2)")
+html_ms=$(or_na "$(figure 'BM_SaveHtml/1000000' 2)")
+kept_bytes=$(or_na "$(figure 'BM_Load/1000000' kept_bytes_per_entry)")
+peak_bytes=$(or_na "$(awk '$1 ~ /\/1000000\// { for (i = 1; i <= NF; i++) if (index($i, "peak_bytes_per_entry=") == 1) {
+  v = substr($i, 22); sub(/[a-zA-Z]+$/, "", v); if (v + 0 > m + 0) m = v } } END { print m }' "$inprocess")")
+
+# ---- bench/RESULTS.md ------------------------------------------------------------------
+row() {  # label key target unit
+  local h g k
+  h=$(med huevane "$2"); g=$(med gpick "$2"); k=$(med kcolorchooser "$2")
+  local target="—" met=""
+  if [ -n "$3" ]; then target="≤ $3 $4" met=$(verdict "$h" "$3"); fi
+  printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "$1" "$h" "$g" "$k" "$(ratio "$h" "$g")" \
+    "$(ratio "$h" "$k")" "$target" "$met"
+}
+{
+  echo "# Benchmark results"
+  echo
+  echo "Written by \`scripts/bench-peers.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), one run of the script."
+  echo
+  echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -n 1), $(nproc) CPUs shared with other work," \
+    "$(awk '/MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo), $(uname -sr);" \
+    "Debian $(cat /etc/debian_version); Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null);" \
+    "gpick $(dpkg-query -W -f='${Version}' gpick); kcolorchooser $(dpkg-query -W -f='${Version}' kcolorchooser)." \
+    "Load average (1, 5, 15 min) at the start: $load_start; at the end: $(cut -d' ' -f1-3 /proc/loadavg)."
+  echo
+  echo "Xvfb 1920×1080×24 with openbox; $runs rounds, the three programs in turn in each, medians;"
+  echo "CPU time summed over all threads (schedstat), scaled to 20 s; memory from smaps_rollup 2 s after the"
+  echo "first window. The X server figures include what the pointer mover (one xdotool) costs it: the empty"
+  echo "desktop's are $(med none x_still) ms still and $(med none x_moving) ms moving per 20 s."
+  echo "kcolorchooser is measured in its Pick Screen Color mode, gpick and Huevane as they start."
+  echo
+  echo "| Figure | Huevane | gpick | kcolorchooser | Huevane / gpick | Huevane / kcolorchooser | Target | |"
+  echo "|---|---|---|---|---|---|---|---|"
+  row "Start-up to first window mapped (ms)" startup 100 ms
+  row "Resident memory 2 s after (MiB)" rss 40 MiB
+  row "Proportional memory 2 s after (MiB)" pss 25 MiB
+  row "CPU, pointer still (ms per 20 s)" still 20 ms
+  f=$(med none floor)
+  echo "| … a bare X client asking the pointer every 100 ms, the floor on this machine (ms per 20 s) | $f | | | | | | Huevane / floor $(ratio "$(med huevane still)" "$f") |"
+  row "CPU, pointer moving (ms per 20 s)" moving 150 ms
+  row "X server CPU, pointer still (ms per 20 s)" x_still "" ""
+  row "X server CPU, pointer moving (ms per 20 s)" x_moving 100 ms
+  echo "| Moved tick at 3x, 1 pixel: CPU of the whole process (µs, bench_tick) | $tick_cpu | | | | | ≤ 750 µs | $(verdict "$tick_cpu" 750) |"
+  echo "| Moved tick, worst of zooms 3x/9x/15x by areas 1/3/5 (µs CPU) | $tick_worst | | | | | ≤ 750 µs | $(verdict "$tick_worst" 750) |"
+  echo "| X requests of the sampler per tick, still / moved | $still_requests / $moved_requests | | | | | 1 / 2 | $(awk -v a="$still_requests" -v b="$moved_requests" 'BEGIN { print (a + 0 <= 1 && b + 0 <= 2 ? "met" : "**missed**") }') |"
+  echo "| One 1-pixel sample (ns wall) / a bare client's 1×1 GetImage ($bare_ns ns) | $sample_ns | | | | | ≤ 2× | $sample_ratio× $(verdict "$sample_ratio" 2) |"
+  echo "| 10^6-entry list: load / save text / save HTML (ms) | $load_ms / $save_ms / $html_ms | | | | | ≤ 1000 ms | $(awk -v a="$load_ms" -v b="$save_ms" 'BEGIN { print (a + 0 <= 1000 && b + 0 <= 1000 && a != "n/a" ? "met" : "**missed**") }') |"
+  echo "| 10^6-entry list: memory per entry, kept after load / peak of any operation (bytes) | $kept_bytes / $peak_bytes | | | | | ≤ 100 | $(verdict "$kept_bytes" 100) |"
+  h=$(med huevane hotkey)
+  echo "| Alt+X press to the new list entry painted (ms) | $h | | | | | ≤ 50 ms | $(verdict "$h" 50) |"
+  echo "| \`huevane-cli convert --to all\` (colours/s, from stdin; wall / per CPU second) | $convert_rate / $convert_cpu_rate | | | | | ≥ 2,000,000 |" \
+    "$(awk -v r="$convert_rate" 'BEGIN { if (r == "n/a") print "n/a"; else print (r >= 2000000 ? "met" : "**missed**") }') |"
+  echo
+  echo "All samples (ms, MiB):"
+  echo
+  echo '```'
+  for key in "${!samples[@]}"; do echo "$key: ${samples[$key]}"; done | sort
+  echo '```'
+  echo
+  echo "## In-process benchmarks"
+  echo
+  echo '```'
+  cat "$inprocess"
+  echo '```'
+  echo
+  echo "Other processes on the machine during the run (top CPU users at the end):"
+  echo
+  echo '```'
+  ps -eo pcpu,etime,comm --sort=-pcpu | head -n 8
+  echo '```'
+} >"$results"
+echo "Results written to $results"
