@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Checks what an installation puts in place: builds only what is installed, validates
+# the menu entry and the AppStream metainfo, installs into a temporary prefix and runs
+# both programs from there, then builds the Debian package and lists its contents.
+#
+#   scripts/check-install.sh [BUILD_DIR]      (default: build-install)
+#
+# The package is left in BUILD_DIR (huevane_<version>_<arch>.deb);
+# scripts/check-fresh-debian.sh installs it on a fresh Debian 12.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+"$PWD/scripts/setup.sh"
+build=${1:-build-install}
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  -DHUEVANE_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
+cmake --build "$build"
+
+echo "== validators"
+desktop-file-validate "$build/dist/org.huevane.Huevane.desktop"
+appstreamcli validate --no-net "$build/dist/org.huevane.Huevane.metainfo.xml"
+
+echo "== install into a temporary prefix"
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+cmake --install "$build" --prefix "$stage/usr" >/dev/null
+for file in bin/huevane bin/huevane-cli \
+  share/applications/org.huevane.Huevane.desktop share/metainfo/org.huevane.Huevane.metainfo.xml \
+  share/icons/hicolor/scalable/apps/huevane.svg \
+  share/man/man1/huevane.1.gz share/man/man1/huevane-cli.1.gz \
+  share/bash-completion/completions/huevane-cli share/zsh/vendor-completions/_huevane-cli \
+  share/fish/vendor_completions.d/huevane-cli.fish \
+  share/doc/huevane/copyright share/doc/huevane/manual/index.html; do
+  [ -f "$stage/usr/$file" ] || { echo "not installed: $file" >&2; exit 1; }
+done
+bash -n "$stage/usr/share/bash-completion/completions/huevane-cli"
+[ ! -e "$stage/usr/bin/huevane.ini" ] || { echo "an installation must not hold huevane.ini" >&2; exit 1; }
+
+cli=$stage/usr/bin/huevane-cli
+"$cli" --help | head -n 1
+"$cli" --version | head -n 1
+converted=$("$cli" convert --to rgb '#C86432')
+[ "$converted" = "200, 100, 50" ] || { echo "huevane-cli convert gave '$converted'" >&2; exit 1; }
+echo "huevane-cli convert --to rgb '#C86432': $converted"
+env -u DISPLAY -u WAYLAND_DISPLAY "$stage/usr/bin/huevane" --version | head -n 1
+
+echo "== Debian package"
+rm -f "$build"/huevane_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/huevane_*.deb)
+dpkg-deb --field "$deb" Package Version Architecture Depends Recommends
+dpkg-deb --contents "$deb"
+if dpkg-deb --contents "$deb" | grep -q 'huevane\.ini'; then
+  echo "the package must not hold huevane.ini" >&2
+  exit 1
+fi
+echo "$deb"
