@@ -67,7 +67,10 @@ void TIniDocument::LoadFromText(std::string_view text) {
   FByteOrderMark = text.substr(0, kByteOrderMark.size()) == kByteOrderMark;
   if (FByteOrderMark) text.remove_prefix(kByteOrderMark.size());
   ForEachLine(text, [this](std::string_view raw) {
-    const std::string_view line = Trim(raw);
+    std::string_view line = Trim(raw);
+    // A mark at a line's start (files joined together) is as absent as at the file's,
+    // so a line never reads differently once a save has put it first in the file.
+    while (line.substr(0, kByteOrderMark.size()) == kByteOrderMark) line = Trim(line.substr(kByteOrderMark.size()));
     if (line.empty()) return;
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
       FSections.push_back({std::string(line.substr(1, line.size() - 2)), {}});

@@ -122,4 +122,13 @@ TEST(IniDocument, ByteOrderMarkIsReadAsAbsentAndWrittenBack) {
   EXPECT_EQ(ini.ReadInteger("Main", "ZoomState", 1), 2);
   ini.WriteInteger("Main", "ZoomState", 3);  // the same section, not a second one
   EXPECT_EQ(ini.SaveToText(), "\xEF\xBB\xBF[Main]\r\nZoomState=3\r\n");
+
+  // A mark after control bytes, or at a later line's start, reads the same before and
+  // after a save puts that line first in the file (found by fuzzing the settings).
+  const TIniDocument joined("\r\x10\xEF\xBB\xBF[Main]\r\nHotkey=1\r\n\xEF\xBB\xBF[Other]\r\n");
+  ASSERT_EQ(joined.Sections().size(), 2u);
+  EXPECT_EQ(joined.Sections()[1].name, "Other");
+  const TIniDocument reread(joined.SaveToText());
+  EXPECT_EQ(reread.SaveToText(), joined.SaveToText());
+  EXPECT_EQ(reread.ReadInteger("Main", "Hotkey", 0), 1);
 }
