@@ -9,8 +9,10 @@
 namespace {
 
 constexpr const char *kUsage =
-    "usage: huevane-cli COMMAND [ARGS...]\n"
+    "Usage: huevane-cli COMMAND [ARGS...]\n"
+    "Huevane's colour model for scripts and terminals.\n"
     "\n"
+    "Commands:\n"
     "  convert [--to FORMAT] [--no-hash] [TEXT ...]   convert typed colours (stdin when no TEXT)\n"
     "  mix --mode rgb|hsv|hsl A B C [--to FORMAT]       the colour the editor's sliders give\n"
     "  harmonious [--to FORMAT] TEXT                    the twelve harmonious colours\n"
@@ -22,7 +24,22 @@ constexpr const char *kUsage =
     "  contrast A B                                     WCAG contrast ratio, AA/AAA verdicts\n"
     "\n"
     "FORMAT: html (default), rgb, rgb01, hex, hsv, hsl, hsl255, hsl240, cmyk, all\n"
+    "\n"
+    "TEXT is a colour as typed into the picker: #C86432, c86432, 0xC86432 or 200, 100, 50.\n"
+    "\n"
+    "Options:\n"
+    "  COMMAND --help    the usage of one command\n"
+    "  --help            display this help and exit\n"
+    "  --version         output version information and exit\n"
+    "\n"
     "Exit status: 0 success, 1 some input could not be read, 2 wrong usage.\n";
+
+constexpr const char *kVersion =
+    "huevane-cli (Huevane) " HUEVANE_VERSION "\n"
+    "Copyright (C) 2026 The Huevane developers.\n"
+    "License MIT: <https://opensource.org/licenses/MIT>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 struct Command {
   std::string_view name;
@@ -47,6 +64,10 @@ int main(int argc, char *argv[]) {
   const std::string_view command = argv[1];
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kUsage, stdout);
+    return huevane::cli::kExitOk;
+  }
+  if (command == "--version") {
+    std::fputs(kVersion, stdout);
     return huevane::cli::kExitOk;
   }
   for (const Command &c : kCommands) {

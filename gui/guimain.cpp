@@ -4,9 +4,11 @@
 
 #include "gui/closequestion.h"
 #include "gui/colorlistview.h"
+#include "gui/recoverycopy.h"
 #include "gui/userdialogs.h"
 #include "lang/additionaltexts.h"
 #include "lang/guilang.h"
+#include "platform/singleinstance.h"
 #include "storage/programfiles.h"
 
 #include <QApplication>
@@ -31,6 +33,8 @@ TPickerEnvironment TPickerEnvironment::Default(const QStringList &arguments) {
   environment.StartupListPath = StartupColorListPath();
   environment.RememberedAnswersPath = QFileInfo(UserSettingsFilePath()).dir().filePath(
       QStringLiteral("RememberedAnswers.ini"));
+  environment.RecoveryPath =
+      TRecoveryCopy::DefaultPath(TSingleInstance::DisplayKey(qEnvironmentVariable("DISPLAY")));
   return environment;
 }
 
@@ -68,11 +72,14 @@ TfmColorPicker::TfmColorPicker(TPickerEnvironment environment, QWidget *parent)
   if (FSampler) {
     ReportHotKeyStatus(FSampler->SetHotKey(this, FHotKey));
   }
+  SetUpStillScreen();
   // 10.
   UpdateWindowHeight();
   UpdateExpandGlyph();
   // 11. Runs after the focused control has had the key.
   qApp->installEventFilter(this);
+  // Once the start-up list and the texts are in place.
+  StartRecoveryCopy();
 
   UpdateActions();
   Timer->start();
@@ -84,6 +91,8 @@ TfmColorPicker::~TfmColorPicker() {
   for (const QPointer<QWidget> &window : FSecondaryWindows) delete window.data();
   // 1.
   SaveSettings();
+  // A normal end: the user has been told that unsaved colours are dropped.
+  FRecovery.reset();
   // 2.
   Timer->stop();
   // 3. Drops the hotkey.
@@ -102,6 +111,8 @@ void TfmColorPicker::RestoreAndRaise() {
   BringToFront(windowHandle());
 }
 
+void TfmColorPicker::PickRequested() { QCoreApplication::postEvent(this, new QEvent(WM_PICKCOLOR)); }
+
 void TfmColorPicker::closeEvent(QCloseEvent *e) {
   bool mayClose = false;
   Guarded([&] {
@@ -118,6 +129,10 @@ void TfmColorPicker::closeEvent(QCloseEvent *e) {
 
 bool TfmColorPicker::event(QEvent *e) {
   if (e->type() == WM_PICKCOLOR) {
+    if (FSampler && FSampler->StillScreen() != nullptr) {
+      Guarded([this] { StartStillPick(); });
+      return true;
+    }
     // The position the last tick saw, not a fresh reading.
     Guarded([this] { SetCurrentColor(SampleUnderCursor(), true); });
     return true;

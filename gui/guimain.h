@@ -10,6 +10,8 @@
 //   mainsettings.cpp  reading and writing the settings
 //   maintexts.cpp     the translated captions and the language choice
 //   mainlist.cpp      the colour list's commands and files
+//   mainstill.cpp     picks on a screen read as a still (Wayland): the Pick command and window
+//   mainrecovery.cpp  the copy of unsaved colours and its restoring after a crash
 
 #include "gui/paintbox.h"
 #include "model/colorlist.h"
@@ -25,6 +27,7 @@
 #include <memory>
 
 class QAction;
+class QImage;
 class QActionGroup;
 class QButtonGroup;
 class QComboBox;
@@ -39,6 +42,8 @@ class QTimer;
 namespace huevane {
 class TColorListView;
 class TfmFontSample;
+struct TStillCapture;
+class TRecoveryCopy;
 }  // namespace huevane
 
 // Posted on a first run so the language dialog opens over the shown window (WM_USER + 100 of old).
@@ -54,6 +59,8 @@ struct TPickerEnvironment {
   QString StartupListPath;
   // Where the close question's remembered answer is kept.
   QString RememberedAnswersPath;
+  // The copy of unsaved colours ("" keeps none).
+  QString RecoveryPath;
 
   // The real program's: the X11 sampler, the settings location rule for `arguments`.
   static TPickerEnvironment Default(const QStringList &arguments);
@@ -77,6 +84,7 @@ public:
   const huevane::TColorList &History() const { return FHistory; }
   const huevane::TComments &Comments() const { return *FComments; }
   huevane::TColorSampler *Sampler() const { return FSampler.get(); }
+  huevane::TRecoveryCopy *Recovery() const { return FRecovery.get(); }
 
   // ---- Operations -------------------------------------------------------------------
   // The one way to make a colour current; `addToList` puts it at the top of the list.
@@ -109,6 +117,8 @@ public:
 public slots:
   // Another start asked for us: un-minimise, show and come to the front.
   void RestoreAndRaise();
+  // A pick as by the hotkey (another start with --pick, the Pick command).
+  void PickRequested();
 
 protected:
   bool event(QEvent *e) override;
@@ -120,6 +130,8 @@ private:
   void CreateControls();
   void CreateActions();
   void CreateMenus();
+  // Starts keeping the copy of unsaved colours; offers one a killed run left.
+  void StartRecoveryCopy();
   void LoadSettings();
   void SaveSettings();
 
@@ -140,6 +152,8 @@ private:
   void SetMixingMode(int mode);
   int SampleArea() const;
   int ZoomFactor() const;
+  // The screen rectangle the magnified view shows around FCursorPos at `factor`.
+  huevane::TRect ZoomSource(int factor) const;
 
   // Key handlers.
   void AppKeyDown(int key, huevane::TShiftState shift);
@@ -170,6 +184,16 @@ private:
   // Runs a command handler; a failure inside it is reported, never passed to the event loop.
   void Guarded(const std::function<void()> &handler);
 
+  // Picks on a screen read as a still (mainstill.cpp).
+  void SetUpStillScreen();
+  void StartStillPick();
+  void StillCaptured(const huevane::TStillCapture &capture);
+  void StillPicked(const QImage &still, QPoint pixel);
+  // The hotkey tip where the desktop owns the key; false on a live screen.
+  bool ShowStillHotKeyHint();
+  // In place of the hotkey dialog: where the desktop sets the key; false on a live screen.
+  bool ShowStillHotKeyPlace();
+
   // ---- Private state, in the order the design gives --------------------------------
   QPoint FCursorPos{0, 0};
   huevane::TColor FCursorColor = 0;
@@ -183,8 +207,12 @@ private:
 
   TPickerEnvironment FEnvironment;
   huevane::TColorList FHistory;
+  std::unique_ptr<huevane::TRecoveryCopy> FRecovery;
   // The file dialogs remember the last filter chosen.
   int FListFilterIndex = 0;
+  // The screen as the last moved tick read it; the magnified view's next paint shows
+  // it instead of reading again, and every later paint reads afresh.
+  huevane::TPixelBlock FTickBlock;
 
 public:
   // ---- Controls (object names as designed) -------------------------------------------
@@ -223,6 +251,9 @@ public:
   QAction *acText = nullptr, *acOpen = nullptr, *acSave = nullptr, *acClear = nullptr;
   QAction *acHelp = nullptr, *acAbout = nullptr;
   QAction *acCopy = nullptr, *acComment = nullptr, *acDelete = nullptr;
+  // On a screen read as a still only.
+  QAction *acPick = nullptr;
+  QPointer<QWidget> fmStillPick;
 
 private:
   // Menus whose captions ApplyTexts sets.

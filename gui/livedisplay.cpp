@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace huevane;
 
@@ -30,13 +32,35 @@ void TfmColorPicker::TimerTimer() {
   const QPoint p = FSampler->CursorPos();
   if (p == FCursorPos) return;
   FCursorPos = p;
-  FCursorColor = SampleUnderCursor();
+  // One read serves the sample and the magnified view's coming repaint.
+  const int area = SampleArea(), factor = ZoomFactor();
+  const TRect sampled = area != 0 ? SampleRect(p.x(), p.y(), area) : TRect{};
+  TRect wanted = sampled;
+  if (factor != 0) {
+    const TRect zoomed = ZoomSource(factor);
+    wanted = RectIsEmpty(sampled) ? zoomed
+                                  : TRect{std::min(sampled.Left, zoomed.Left), std::min(sampled.Top, zoomed.Top),
+                                          std::max(sampled.Right, zoomed.Right),
+                                          std::max(sampled.Bottom, zoomed.Bottom)};
+  }
+  FTickBlock = RectIsEmpty(wanted) ? TPixelBlock{} : FSampler->ReadBlock(wanted);
+  FCursorColor = area != 0 && BlockHolds(FTickBlock, sampled) ? SampleFromBlock(FTickBlock, p.x(), p.y(), area)
+                                                               : SampleUnderCursor();
   pbColor->update();
   lbPosition->setText(QStringLiteral("[%1, %2]").arg(p.x()).arg(p.y()));
   lbPosition->adjustSize();
   lbColor->setText(FormatColor(FCursorColor));
   lbColor->adjustSize();
   pbZoom->update();
+}
+
+TRect TfmColorPicker::ZoomSource(int factor) const {
+  TRect r = ToTRect(pbZoom->rect());
+  GrowRect(r, -1, -1);
+  const double hw = static_cast<double>(RectWidth(r)) / factor / 2;
+  const double hh = static_cast<double>(RectHeight(r)) / factor / 2;
+  return TRect{FCursorPos.x() - static_cast<int>(std::floor(hw)), FCursorPos.y() - static_cast<int>(std::floor(hh)),
+               FCursorPos.x() + static_cast<int>(std::ceil(hw)), FCursorPos.y() + static_cast<int>(std::ceil(hh))};
 }
 
 TColor TfmColorPicker::SampleUnderCursor() {
@@ -69,16 +93,18 @@ void TfmColorPicker::pbZoomPaint(QPainter &canvas) {
   DrawFrameRect(canvas, c, Qt::black, palette().color(QPalette::Button));
   TRect r = c;
   GrowRect(r, -1, -1);
+  const TPixelBlock tickBlock = std::exchange(FTickBlock, TPixelBlock{});
   const int factor = ZoomFactor();
   if (factor == 0 || !FSampler) return;
 
-  const double hw = static_cast<double>(RectWidth(r)) / factor / 2;
-  const double hh = static_cast<double>(RectHeight(r)) / factor / 2;
-  const TRect s{FCursorPos.x() - static_cast<int>(std::floor(hw)), FCursorPos.y() - static_cast<int>(std::floor(hh)),
-                FCursorPos.x() + static_cast<int>(std::ceil(hw)), FCursorPos.y() + static_cast<int>(std::ceil(hh))};
+  const TRect s = ZoomSource(factor);
   // Screen pixels become blocks; under Qt's own scaling the blocks keep their proportions.
   canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  FSampler->DrawMagnified(s, r, canvas);
+  if (BlockHolds(tickBlock, s)) {
+    DrawMagnifiedFromBlock(tickBlock, s, r, canvas);
+  } else {
+    FSampler->DrawMagnified(s, r, canvas);
+  }
 
   const int cx = (RectWidth(r) - 1) / 2 + 1;
   const int cy = (RectHeight(r) - 1) / 2 + 1;

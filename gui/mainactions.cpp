@@ -160,6 +160,7 @@ void TfmColorPicker::UpdateActions() {
 // ---- Options ----------------------------------------------------------------------
 
 void TfmColorPicker::acHotkeysExecute() {
+  if (ShowStillHotKeyPlace()) return;
   TfmHotKey dialog(this);
   dialog.SetShortCut(FHotKey);
   // Off while the dialog is open, so pressing the current combination there picks nothing.
@@ -177,6 +178,7 @@ void TfmColorPicker::acHotkeysExecute() {
 }
 
 void TfmColorPicker::ShowHotKeyHint() {
+  if (ShowStillHotKeyHint()) return;
   edCurrentColor->setText(CaptionWithColon(acHotkeys->text()) + HotKeyText(FHotKey));
   // The key's name matters most: show the start of a hint wider than the box.
   edCurrentColor->setCursorPosition(0);

@@ -2,6 +2,7 @@
 // list's files.
 #include "gui/colorlistview.h"
 #include "gui/guimain.h"
+#include "gui/recoverycopy.h"
 #include "gui/userdialogs.h"
 #include "lang/guilang.h"
 #include "storage/colorlistfile.h"
@@ -19,6 +20,7 @@ void TfmColorPicker::AddCurrentColorToHistory() {
   FHistory.InsertTop(FCurrentColor);
   lbDraw->EntryInsertedAtTop();
   UpdateActions();
+  if (FRecovery) FRecovery->ListChanged();
 }
 
 void TfmColorPicker::lbDrawClick(int) {
@@ -42,6 +44,7 @@ void TfmColorPicker::acCommentExecute() {
   // Stored even when empty or unchanged: every entry of the colour shows it.
   FComments->SetComment(color, text.toStdString());
   lbDraw->Relabel();
+  if (FRecovery) FRecovery->ListChanged();
 }
 
 void TfmColorPicker::acDeleteExecute() {
@@ -51,6 +54,7 @@ void TfmColorPicker::acDeleteExecute() {
   FHistory.Delete(static_cast<std::size_t>(i));
   lbDraw->EntryRemoved(i);
   UpdateActions();
+  if (FRecovery) FRecovery->ListChanged();
 }
 
 void TfmColorPicker::acClearExecute() {
@@ -58,6 +62,7 @@ void TfmColorPicker::acClearExecute() {
   FHistory.Clear();
   lbDraw->ListReset();
   UpdateActions();
+  if (FRecovery) FRecovery->ListChanged();
 }
 
 void TfmColorPicker::bbCopyClick() {
@@ -82,6 +87,8 @@ void TfmColorPicker::LoadColorList(const QString &fileName) {
   if (load.status != TLoadStatus::NoFile) {
     lbDraw->ListReset();
     UpdateActions();
+    // What the list now holds is in that file.
+    if (FRecovery) FRecovery->ListSaved();
   }
   if (load.status == TLoadStatus::Failed) {
     TUserDialogs::Message(this, QMessageBox::Critical, QString(), load.error);
@@ -106,5 +113,8 @@ void TfmColorPicker::acSaveExecute() {
   if (!SaveColorList(name, filter == 1, FHistory, *FComments,
                      [this](TColor c) { return FormatColor(c).toStdString(); }, &error)) {
     TUserDialogs::Message(this, QMessageBox::Critical, QString(), error);
+  } else if (filter == 0 && FRecovery) {
+    // Only the text form can be loaded again; an HTML page keeps the copy.
+    FRecovery->ListSaved();
   }
 }

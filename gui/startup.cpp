@@ -1,7 +1,9 @@
 #include "gui/startup.h"
 
 #include "gui/appicon.h"
+#include "gui/commandline.h"
 #include "gui/guimain.h"
+#include "gui/startmode.h"
 #include "platform/os.h"
 #include "platform/singleinstance.h"
 
@@ -20,6 +22,19 @@ void Say(const QString &line) { std::fprintf(stderr, "huevane: %s\n", line.toLoc
 }  // namespace
 
 int RunPicker(int argc, char *argv[]) {
+  // --help and --version are answered without a display.
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (const std::optional<int> status = AnswerHelpOrVersion(arguments)) return *status;
+
+  const TStartMode start = DecideStartMode(arguments, StoredDisplayMode(arguments), CurrentSessionFacts({}, {}));
+  UseSessionMode(start.Session.Mode);
+  // Which mode runs and why; an X11 session's usual start stays quiet.
+  if (start.Session.Mode == TSessionMode::Wayland) {
+    Say(start.Session.Reason + QStringLiteral(": picking from a still of the screen through the desktop portal."));
+  } else if (start.Session.Forced) {
+    Say(start.Session.Reason + QStringLiteral(": reading the screen through the X server."));
+  }
   const QString note = ChooseDisplayPlatform();
   if (!note.isEmpty()) Say(note);
   // Checked first: Qt would abort without a display.
@@ -39,12 +54,18 @@ int RunPicker(int argc, char *argv[]) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Huevane"));
+  // The desktop entry's name, which window managers match the window against.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.huevane.Huevane"));
+  for (const QString &unknown : UnknownArguments(QApplication::arguments().mid(1))) {
+    Say(QStringLiteral("ignoring unknown argument '%1' (see huevane --help)").arg(unknown));
+  }
 
   // A second start hands over to the first and ends before any window or settings file.
-  TSingleInstance instance(directory, QStringLiteral("huevane-") +
-                                          TSingleInstance::DisplayKey(qEnvironmentVariable("DISPLAY")));
+  TSingleInstance instance(directory, QStringLiteral("huevane-") + TSingleInstance::DisplayKey(SessionDisplayName()));
   const TSingleInstance::TRole role =
-      directory.isEmpty() ? TSingleInstance::TRole::Unguarded : instance.Claim();
+      directory.isEmpty() ? TSingleInstance::TRole::Unguarded
+                          : instance.Claim(10000, start.Pick ? TSingleInstance::TRequest::Pick
+                                                             : TSingleInstance::TRequest::Raise);
   switch (role) {
     case TSingleInstance::TRole::Secondary:
       return 0;
@@ -63,12 +84,14 @@ int RunPicker(int argc, char *argv[]) {
   // Everything but the program's name: the settings location looks for -ini or /ini.
   TfmColorPicker window(TPickerEnvironment::Default(QApplication::arguments().mid(1)));
   QObject::connect(&instance, &TSingleInstance::RaiseRequested, &window, &TfmColorPicker::RestoreAndRaise);
+  QObject::connect(&instance, &TSingleInstance::PickRequested, &window, &TfmColorPicker::PickRequested);
   // Centred on the screen when first shown.
   window.adjustSize();
   if (const QScreen *screen = window.screen()) {
     window.move(screen->availableGeometry().center() - window.rect().center());
   }
   window.show();
+  if (start.Pick) window.PickRequested();
   return QApplication::exec();
 }
 

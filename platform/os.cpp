@@ -91,6 +91,8 @@ QString HotKeyErrorText(const THotKeyStatus &status) {
 
 TColorSampler::~TColorSampler() = default;
 
+TPixelBlock TColorSampler::ReadBlock(const TRect &) { return {}; }
+
 THotKeyStatus TColorSampler::SetHotKey(QObject *ownerWindow, TShortCut value) {
   FOwnerWindow = ownerWindow;
   FShortCut = value;

@@ -4,6 +4,7 @@
 // the build picks the class behind CreateColorSampler.
 
 #include "model/colormodel.h"
+#include "platform/pixelblock.h"
 #include "platform/rect.h"
 
 #include <QEvent>
@@ -15,12 +16,15 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QObject;
 class QPainter;
 class QWidget;
 class QWindow;
 
 namespace huevane {
+
+class TStillScreen;
 
 // ---- Hotkey value -------------------------------------------------------------
 
@@ -91,6 +95,11 @@ public:
   // repeated as a block; cells off the display are black.
   virtual void DrawMagnified(const TRect &source, const TRect &dest, QPainter &canvas) = 0;
 
+  // One read of the screen rectangle `rect` (cells off the display kUnreadableColor),
+  // from which SampleFromBlock and DrawMagnifiedFromBlock give exactly what SampleColor
+  // and DrawMagnified would. An empty block when this sampler cannot read blocks.
+  virtual TPixelBlock ReadBlock(const TRect &rect);
+
   // The pointer position in screen pixels.
   virtual QPoint CursorPos() = 0;
   // Moves the pointer, kept on the display.
@@ -98,6 +107,10 @@ public:
 
   // Posts WM_PICKCOLOR to the owner window; handled after what is already queued.
   void PostPickColor();
+
+  // Null when the screen is read live. Otherwise (a Wayland session) a pick first takes
+  // a still of the desktop, and the reads above come from the last still.
+  virtual TStillScreen *StillScreen() { return nullptr; }
 
   TShortCut ShortCut() const { return FShortCut; }
 
@@ -137,6 +150,12 @@ int VirtualKeyFromQtKey(int qtKey, bool keypad = false);
 // `modifiers`, and the modifier keys themselves as 16 Shift, 17 Ctrl, 18 Alt (AltGr
 // too), 91 and 92 the left and right Windows (Super, Meta) key. 0 when there is none.
 int VirtualKeyOfKeyEvent(int qtKey, Qt::KeyboardModifiers modifiers);
+
+// The hotkey a key event makes, for the hotkey dialog: the virtual key of the physical
+// key as Windows names it on this layout (so that the hotkey grabs that very key), and
+// its modifiers, AltGr counting as Ctrl+Alt. The modifier keys themselves give 16, 17,
+// 18, 91 or 92; a key no code names gives 0.
+TSplitShortCut KeyOfKeyEvent(const QKeyEvent &event);
 
 // The Ctrl+arrow nudge: with Ctrl held (other modifiers may be too), the arrow keys
 // (37..40) move the pointer one screen pixel. True when it moved.

@@ -8,10 +8,6 @@
 #include <QWindow>
 
 #include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
-
-#define XK_MISCELLANY
-#include <X11/keysymdef.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -74,7 +70,6 @@ TColorSamplerX11::TColorSamplerX11(xcb_connection_t *connection, int screenNumbe
     }
   }
 
-  FKeySymbols = xcb_key_symbols_alloc(FConnection);
   XcbReply<xcb_query_extension_reply_t> xkb(
       xcb_query_extension_reply(FConnection, xcb_query_extension(FConnection, 9, "XKEYBOARD"), nullptr));
   if (xkb && xkb->present) FXkbFirstEvent = xkb->first_event;
@@ -85,6 +80,7 @@ TColorSamplerX11::TColorSamplerX11(xcb_connection_t *connection, int screenNumbe
     QCoreApplication::instance()->installNativeEventFilter(this);
     FFiltering = true;
   }
+  OpenScreenConnection();
 }
 
 TColorSamplerX11::~TColorSamplerX11() {
@@ -93,26 +89,67 @@ TColorSamplerX11::~TColorSamplerX11() {
   }
   Ungrab();
   xcb_flush(FConnection);
-  if (FKeySymbols != nullptr) xcb_key_symbols_free(FKeySymbols);
+  if (FOwnsScreenConnection) xcb_disconnect(FScreenConnection);
   if (FOwnsConnection) xcb_disconnect(FConnection);
 }
 
 // ---- Screen -------------------------------------------------------------------
 
+void TColorSamplerX11::OpenScreenConnection() {
+  FScreenConnection = FConnection;
+  if (!FOwnsConnection) {
+    // The same server as the application's, and the same root there.
+    int number = 0;
+    xcb_connection_t *own = xcb_connect(nullptr, &number);
+    xcb_screen_t *screen = xcb_connection_has_error(own) == 0 ? ScreenOf(own, number) : nullptr;
+    if (screen != nullptr && screen->root == FRoot) {
+      FScreenConnection = own;
+      FOwnsScreenConnection = true;
+    } else {
+      xcb_disconnect(own);
+    }
+  }
+  // Only a connection no one else reads may have the root's events queued on it; on the
+  // application's a new event mask would replace the one Qt chose.
+  FWatchingRoot = FScreenConnection != FConnection || FOwnsConnection;
+  if (FWatchingRoot) {
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(FScreenConnection, FRoot, XCB_CW_EVENT_MASK, &mask);
+  }
+  // Asked after the events are asked for, so no change of size goes unseen.
+  FreshBounds();
+}
+
+void TColorSamplerX11::TakeRootChanges() {
+  // Events that came in with earlier replies: nothing is read from the socket here.
+  while (xcb_generic_event_t *event = xcb_poll_for_queued_event(FScreenConnection)) {
+    if ((event->response_type & 0x7F) == XCB_CONFIGURE_NOTIFY) {
+      auto *configure = reinterpret_cast<xcb_configure_notify_event_t *>(event);
+      if (configure->window == FRoot) FBounds = TRect{0, 0, configure->width, configure->height};
+    }
+    std::free(event);
+  }
+}
+
 TRect TColorSamplerX11::Bounds() {
-  // Asked every time: the root changes size when the outputs are reconfigured.
+  if (!FWatchingRoot) return FreshBounds();
+  TakeRootChanges();
+  return FBounds;
+}
+
+TRect TColorSamplerX11::FreshBounds() {
   XcbReply<xcb_get_geometry_reply_t> g(
-      xcb_get_geometry_reply(FConnection, xcb_get_geometry(FConnection, FRoot), nullptr));
-  if (!g) return {};
-  return TRect{0, 0, g->width, g->height};
+      xcb_get_geometry_reply(FScreenConnection, xcb_get_geometry(FScreenConnection, FRoot), nullptr));
+  FBounds = g ? TRect{0, 0, g->width, g->height} : TRect{};
+  return FBounds;
 }
 
 bool TColorSamplerX11::ReadInside(const TRect &rect, TColor *out) {
   const int width = RectWidth(rect), height = RectHeight(rect);
   xcb_generic_error_t *error = nullptr;
   XcbReply<xcb_get_image_reply_t> image(xcb_get_image_reply(
-      FConnection,
-      xcb_get_image(FConnection, XCB_IMAGE_FORMAT_Z_PIXMAP, FRoot, static_cast<std::int16_t>(rect.Left),
+      FScreenConnection,
+      xcb_get_image(FScreenConnection, XCB_IMAGE_FORMAT_Z_PIXMAP, FRoot, static_cast<std::int16_t>(rect.Left),
                     static_cast<std::int16_t>(rect.Top), static_cast<std::uint16_t>(width),
                     static_cast<std::uint16_t>(height), ~0u),
       &error));
@@ -121,6 +158,8 @@ bool TColorSamplerX11::ReadInside(const TRect &rect, TColor *out) {
   return DecodeZPixmap(FFormat, xcb_get_image_data(image.get()),
                        static_cast<std::size_t>(xcb_get_image_data_length(image.get())), width, height, out);
 }
+
+TPixelBlock TColorSamplerX11::ReadBlock(const TRect &rect) { return ReadPixelBlock(*this, rect); }
 
 TColor TColorSamplerX11::SampleColor(std::int32_t x, std::int32_t y, std::int32_t areaSize) {
   return SampleFromScreen(*this, x, y, areaSize);
@@ -134,7 +173,7 @@ void TColorSamplerX11::DrawMagnified(const TRect &source, const TRect &dest, QPa
 
 QPoint TColorSamplerX11::CursorPos() {
   XcbReply<xcb_query_pointer_reply_t> p(
-      xcb_query_pointer_reply(FConnection, xcb_query_pointer(FConnection, FRoot), nullptr));
+      xcb_query_pointer_reply(FScreenConnection, xcb_query_pointer(FScreenConnection, FRoot), nullptr));
   return p ? QPoint(p->root_x, p->root_y) : QPoint();
 }
 
@@ -143,62 +182,32 @@ void TColorSamplerX11::SetCursorPos(QPoint pos) {
   if (RectIsEmpty(bounds)) return;
   const int x = std::clamp(pos.x(), bounds.Left, bounds.Right - 1);
   const int y = std::clamp(pos.y(), bounds.Top, bounds.Bottom - 1);
-  xcb_warp_pointer(FConnection, XCB_NONE, FRoot, 0, 0, 0, 0, static_cast<std::int16_t>(x),
+  xcb_warp_pointer(FScreenConnection, XCB_NONE, FRoot, 0, 0, 0, 0, static_cast<std::int16_t>(x),
                    static_cast<std::int16_t>(y));
-  xcb_flush(FConnection);
+  xcb_flush(FScreenConnection);
 }
 
 // ---- Hotkey -------------------------------------------------------------------------
 
-TColorSamplerX11::TModifierBits TColorSamplerX11::ReadModifierBits() {
-  TModifierBits bits;
-  XcbReply<xcb_get_modifier_mapping_reply_t> map(xcb_get_modifier_mapping_reply(
-      FConnection, xcb_get_modifier_mapping(FConnection), nullptr));
-  auto rowOf = [&](xcb_keysym_t keysym) -> std::uint16_t {
-    if (!map) return 0;
-    std::unique_ptr<xcb_keycode_t, FreeDeleter> codes(xcb_key_symbols_get_keycode(FKeySymbols, keysym));
-    if (!codes) return 0;
-    const xcb_keycode_t *keys = xcb_get_modifier_mapping_keycodes(map.get());
-    const int perRow = map->keycodes_per_modifier;
-    for (int row = 0; row < 8; ++row) {
-      for (int k = 0; k < perRow; ++k) {
-        const xcb_keycode_t key = keys[row * perRow + k];
-        if (key == 0) continue;
-        for (const xcb_keycode_t *c = codes.get(); *c != XCB_NO_SYMBOL; ++c) {
-          if (*c == key) return static_cast<std::uint16_t>(1u << row);
-        }
-      }
-    }
-    return 0;
-  };
-  bits.Alt = rowOf(XK_Alt_L);
-  if (bits.Alt == 0) bits.Alt = rowOf(XK_Alt_R);
-  if (bits.Alt == 0) bits.Alt = XCB_MOD_MASK_1;
-  bits.Super = rowOf(XK_Super_L);
-  if (bits.Super == 0) bits.Super = rowOf(XK_Super_R);
-  if (bits.Super == 0) bits.Super = XCB_MOD_MASK_4;
-  bits.NumLock = rowOf(XK_Num_Lock);
-  return bits;
-}
-
-std::vector<std::uint16_t> TColorSamplerX11::LockVariants() const {
-  // The hotkey must work whatever the lock keys are.
-  std::vector<std::uint16_t> variants{0, XCB_MOD_MASK_LOCK};
-  if (FModifiers.NumLock != 0) {
-    variants.push_back(FModifiers.NumLock);
-    variants.push_back(static_cast<std::uint16_t>(FModifiers.NumLock | XCB_MOD_MASK_LOCK));
+std::vector<std::uint16_t> TColorSamplerX11::LockVariants(TNumLockRule rule) const {
+  // The hotkey must work whatever the lock keys are, except that a keypad key gives one
+  // virtual key with NumLock on and another with it off.
+  const std::uint16_t numLock = FModifiers.NumLock;
+  const std::vector<std::uint16_t> off{0, XCB_MOD_MASK_LOCK};
+  if (numLock == 0) return rule == TNumLockRule::On ? std::vector<std::uint16_t>{} : off;
+  const std::vector<std::uint16_t> on{numLock, static_cast<std::uint16_t>(numLock | XCB_MOD_MASK_LOCK)};
+  switch (rule) {
+    case TNumLockRule::Off: return off;
+    case TNumLockRule::On: return on;
+    case TNumLockRule::Any: break;
   }
-  return variants;
+  return {off[0], off[1], on[0], on[1]};
 }
 
 void TColorSamplerX11::Ungrab() {
-  for (std::uint8_t keycode : FGrabbedKeycodes) {
-    for (std::uint16_t variant : FGrabbedVariants) {
-      xcb_ungrab_key(FConnection, keycode, FRoot, static_cast<std::uint16_t>(FGrabbedModifiers | variant));
-    }
-  }
+  for (const TGrab &grab : FGrabs) xcb_ungrab_key(FConnection, grab.Keycode, FRoot, grab.Modifiers);
+  FGrabs.clear();
   FGrabbedKeycodes.clear();
-  FGrabbedVariants.clear();
   FGrabbedModifiers = 0;
   FRelevantMask = 0;
 }
@@ -220,34 +229,40 @@ THotKeyStatus TColorSamplerX11::ApplyHotKey() {
                              .arg(QLatin1String(XErrorName(kBadValue)), QLatin1String(why))
                              .arg(FKey, 2, 16, QLatin1Char('0'))};
   };
-  const xcb_keysym_t keysym = KeysymOfVirtualKey(FKey);
-  if (keysym == 0) return unavailable("this key cannot be used as a hotkey");
-  std::vector<std::uint8_t> keycodes;
-  {
-    std::unique_ptr<xcb_keycode_t, FreeDeleter> codes(xcb_key_symbols_get_keycode(FKeySymbols, keysym));
-    // Key code 0 is AnyKey: grabbing it would take every key away from every program.
-    for (const xcb_keycode_t *c = codes.get(); c != nullptr && *c != XCB_NO_SYMBOL; ++c) {
-      if (std::find(keycodes.begin(), keycodes.end(), *c) == keycodes.end()) keycodes.push_back(*c);
-    }
-  }
-  if (keycodes.empty()) return unavailable("no key on this keyboard produces this key");
+  if (!IsDefinedVirtualKey(FKey)) return unavailable("this key cannot be used as a hotkey");
+  // Read afresh each time: the layout may have changed since the last registration.
+  const std::unique_ptr<TX11Keyboard> keyboard = TX11Keyboard::Read(FConnection);
+  if (!keyboard) return unavailable("the keyboard's layout cannot be read");
+  FModifiers = keyboard->Modifiers();
 
-  FModifiers = ReadModifierBits();
   std::uint16_t modifiers = 0;
   if (FShift & ssShift) modifiers |= XCB_MOD_MASK_SHIFT;
   if (FShift & ssCtrl) modifiers |= XCB_MOD_MASK_CONTROL;
   if (FShift & ssAlt) modifiers |= FModifiers.Alt;
   // Meta is the Super key here; dropping it would grab the bare key system-wide.
   if (FShift & ssMeta) modifiers |= FModifiers.Super;
+  std::vector<std::uint16_t> modifierSets{modifiers};
+  // Windows reads AltGr as Ctrl+Alt, so a Ctrl+Alt hotkey fires from AltGr as well.
+  if ((FShift & ssCtrl) && (FShift & ssAlt) && FModifiers.Level3 != 0) {
+    modifierSets.push_back(static_cast<std::uint16_t>(
+        (modifiers & ~(XCB_MOD_MASK_CONTROL | FModifiers.Alt)) | FModifiers.Level3));
+  }
 
-  const std::vector<std::uint16_t> variants = LockVariants();
-  std::vector<xcb_void_cookie_t> cookies;
-  for (std::uint8_t keycode : keycodes) {
-    for (std::uint16_t variant : variants) {
-      cookies.push_back(xcb_grab_key_checked(FConnection, 1, FRoot,
-                                             static_cast<std::uint16_t>(modifiers | variant), keycode,
-                                             XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+  // Key code 0 (AnyKey) never comes back from the table: grabbing it would take every
+  // key from every program. A defined key this keyboard lacks registers and never
+  // fires, as on Windows; a later change of layout grabs it when it appears.
+  std::vector<TGrab> grabs;
+  for (const TKeyGrab &key : keyboard->Keys().GrabsOf(FKey)) {
+    for (std::uint16_t set : modifierSets) {
+      for (std::uint16_t variant : LockVariants(key.When)) {
+        grabs.push_back({key.Keycode, static_cast<std::uint16_t>(set | variant)});
+      }
     }
+  }
+  std::vector<xcb_void_cookie_t> cookies;
+  for (const TGrab &grab : grabs) {
+    cookies.push_back(xcb_grab_key_checked(FConnection, 1, FRoot, grab.Modifiers, grab.Keycode,
+                                           XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
   }
   int firstError = 0;
   bool conflict = false;
@@ -258,8 +273,12 @@ THotKeyStatus TColorSamplerX11::ApplyHotKey() {
       std::free(error);
     }
   }
-  FGrabbedKeycodes = keycodes;
-  FGrabbedVariants = variants;
+  FGrabs = grabs;
+  for (const TGrab &grab : grabs) {
+    if (std::find(FGrabbedKeycodes.begin(), FGrabbedKeycodes.end(), grab.Keycode) == FGrabbedKeycodes.end()) {
+      FGrabbedKeycodes.push_back(grab.Keycode);
+    }
+  }
   FGrabbedModifiers = modifiers;
   if (firstError != 0) {
     // All or nothing: a partial grab would work with some lock keys only.
@@ -269,16 +288,15 @@ THotKeyStatus TColorSamplerX11::ApplyHotKey() {
     return {THotKeyStatus::SystemError, firstError,
             QStringLiteral("%1 in GrabKey").arg(QLatin1String(XErrorName(firstError)))};
   }
-  FRelevantMask = static_cast<std::uint16_t>(XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | FModifiers.Alt |
-                                             FModifiers.Super);
+  FRelevantMask = static_cast<std::uint16_t>(XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_LOCK |
+                                             FModifiers.Alt | FModifiers.Super | FModifiers.NumLock |
+                                             FModifiers.Level3);
   return {THotKeyStatus::Registered, 0, {}};
 }
 
 void TColorSamplerX11::KeyboardChanged() {
   // The old grab may sit on the wrong key now; grab the hotkey's key afresh.
   Ungrab();
-  xcb_key_symbols_free(FKeySymbols);
-  FKeySymbols = xcb_key_symbols_alloc(FConnection);
   if (FKey != 0) ApplyHotKey();
 }
 
@@ -288,9 +306,8 @@ bool TColorSamplerX11::nativeEventFilter(const QByteArray &eventType, void *mess
   const std::uint8_t type = event->response_type & 0x7F;
   if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) {
     auto *key = reinterpret_cast<xcb_key_press_event_t *>(event);
-    if (FGrabbedKeycodes.empty() || key->root != FRoot ||
-        std::find(FGrabbedKeycodes.begin(), FGrabbedKeycodes.end(), key->detail) == FGrabbedKeycodes.end() ||
-        (key->state & FRelevantMask) != FGrabbedModifiers) {
+    const TGrab seen{key->detail, static_cast<std::uint16_t>(key->state & FRelevantMask)};
+    if (FGrabs.empty() || key->root != FRoot || std::find(FGrabs.begin(), FGrabs.end(), seen) == FGrabs.end()) {
       return false;
     }
     // Auto-repeat gives repeated presses, one pick each.
@@ -334,7 +351,7 @@ QString NoDisplayText() {
 
 }  // namespace
 
-QString DisplayProblem() {
+QString X11DisplayProblem() {
   const char *name = std::getenv("DISPLAY");
   if (name == nullptr || *name == '\0') return NoDisplayText();
   xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
@@ -343,7 +360,7 @@ QString DisplayProblem() {
   return failed ? NoDisplayText() : QString();
 }
 
-void BringToFront(QWindow *window) {
+void X11BringToFront(QWindow *window) {
   if (window == nullptr || qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr) return;
@@ -365,7 +382,7 @@ void BringToFront(QWindow *window) {
   xcb_flush(c);
 }
 
-QString ChooseDisplayPlatform() {
+QString X11ChooseDisplayPlatform() {
   // Only X11 lets a program read other programs' pixels and grab a key for itself.
   qputenv("QT_QPA_PLATFORM", "xcb");
   const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
@@ -376,7 +393,7 @@ QString ChooseDisplayPlatform() {
       "the hotkey work only over X11 windows.");
 }
 
-std::unique_ptr<TColorSampler> CreateColorSampler(QString *error) {
+std::unique_ptr<TColorSampler> CreateX11Sampler(QString *error) {
   if (qGuiApp != nullptr && QGuiApplication::platformName() == QLatin1String("xcb")) {
     if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
       return std::make_unique<TColorSamplerX11>(x11->connection(), DefaultScreenNumber(), false);

@@ -4,6 +4,7 @@
 #include "platform/os.h"
 #include "platform/pixelblock.h"
 #include "platform/pixelformat.h"
+#include "platform/x11keyboard.h"
 
 #include <QAbstractNativeEventFilter>
 
@@ -11,7 +12,6 @@
 #include <vector>
 
 struct xcb_connection_t;
-struct _XCBKeySymbols;
 
 namespace huevane {
 
@@ -33,40 +33,63 @@ public:
   void SetCursorPos(QPoint pos) override;
 
   TRect Bounds() override;
+  TRect FreshBounds() override;
   bool ReadInside(const TRect &rect, TColor *out) override;
+  TPixelBlock ReadBlock(const TRect &rect) override;
+
+  // The connection screen reads and pointer queries go through (for counting requests).
+  xcb_connection_t *ScreenConnection() const { return FScreenConnection; }
 
   // The key codes and modifier mask of the hotkey grabbed now (nothing when none).
   const std::vector<std::uint8_t> &GrabbedKeycodes() const { return FGrabbedKeycodes; }
   std::uint16_t GrabbedModifiers() const { return FGrabbedModifiers; }
 
-private:
-  struct TModifierBits {
-    std::uint16_t Alt = 0;
-    std::uint16_t Super = 0;
-    std::uint16_t NumLock = 0;
+  // One passive grab: a key with the full modifier state (lock keys included).
+  struct TGrab {
+    std::uint8_t Keycode = 0;
+    std::uint16_t Modifiers = 0;
+    friend bool operator==(const TGrab &, const TGrab &) = default;
   };
+  const std::vector<TGrab> &Grabs() const { return FGrabs; }
 
+private:
   bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
   void Ungrab();
   void Sync();  // waits until the server has handled everything sent
-  std::vector<std::uint16_t> LockVariants() const;
-  TModifierBits ReadModifierBits();
+  std::vector<std::uint16_t> LockVariants(TNumLockRule rule) const;
   void KeyboardChanged();
+
+  void OpenScreenConnection();
+  void TakeRootChanges();
 
   xcb_connection_t *FConnection = nullptr;
   bool FOwnsConnection = false;
+  // Screen reads and the pointer go through a connection no other thread waits on (the
+  // application's wakes its event thread for every reply).
+  xcb_connection_t *FScreenConnection = nullptr;
+  bool FOwnsScreenConnection = false;
+  // The root's size, kept from its ConfigureNotify events when the screen connection
+  // is ours alone; otherwise asked for each read.
+  bool FWatchingRoot = false;
+  TRect FBounds;
   bool FFiltering = false;
   std::uint32_t FRoot = 0;
   TPixelFormat FFormat;
   std::uint8_t FRootDepth = 0;
-  _XCBKeySymbols *FKeySymbols = nullptr;
   std::uint8_t FXkbFirstEvent = 0;
 
   TModifierBits FModifiers;
+  std::vector<TGrab> FGrabs;
   std::vector<std::uint8_t> FGrabbedKeycodes;
-  std::vector<std::uint16_t> FGrabbedVariants;
   std::uint16_t FGrabbedModifiers = 0;
   std::uint16_t FRelevantMask = 0;
 };
+
+// The X11 halves of os.h's CreateColorSampler, DisplayProblem, ChooseDisplayPlatform and
+// BringToFront, which choose between the session's classes.
+std::unique_ptr<TColorSampler> CreateX11Sampler(QString *error);
+QString X11DisplayProblem();
+QString X11ChooseDisplayPlatform();
+void X11BringToFront(QWindow *window);
 
 }  // namespace huevane

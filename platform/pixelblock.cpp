@@ -1,5 +1,7 @@
 #include "platform/pixelblock.h"
 
+#include "platform/magnifiedimage.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -35,11 +37,25 @@ TPixelBlock ReadPixelBlock(TScreenSource &screen, const TRect &rect) {
   const std::size_t width = static_cast<std::size_t>(RectWidth(rect));
   block.Pixels.assign(width * static_cast<std::size_t>(RectHeight(rect)), kUnreadableColor);
 
-  const TRect inside = IntersectRect(rect, screen.Bounds());
+  TRect bounds = screen.Bounds();
+  TRect inside = IntersectRect(rect, bounds);
+  // Cells a kept size leaves out may have become readable since.
+  if (inside != rect) {
+    bounds = screen.FreshBounds();
+    inside = IntersectRect(rect, bounds);
+  }
   if (RectIsEmpty(inside)) return block;
+  std::vector<TColor> read(static_cast<std::size_t>(RectWidth(inside)) * static_cast<std::size_t>(RectHeight(inside)));
+  if (!screen.ReadInside(inside, read.data())) {
+    // The screen may have shrunk under the kept size: one more try at its new size.
+    const TRect fresh = screen.FreshBounds();
+    if (fresh == bounds) return block;
+    inside = IntersectRect(rect, fresh);
+    if (RectIsEmpty(inside)) return block;
+    read.resize(static_cast<std::size_t>(RectWidth(inside)) * static_cast<std::size_t>(RectHeight(inside)));
+    if (!screen.ReadInside(inside, read.data())) return block;
+  }
   const std::size_t insideWidth = static_cast<std::size_t>(RectWidth(inside));
-  std::vector<TColor> read(insideWidth * static_cast<std::size_t>(RectHeight(inside)));
-  if (!screen.ReadInside(inside, read.data())) return block;
   for (std::int32_t y = inside.Top; y < inside.Bottom; ++y) {
     std::copy_n(read.begin() + static_cast<std::ptrdiff_t>((y - inside.Top) * insideWidth),
                 insideWidth,
@@ -76,10 +92,17 @@ TColor AverageColor(const TPixelBlock &block, std::int32_t x, std::int32_t y, st
 }
 
 TColor SampleFromScreen(TScreenSource &screen, std::int32_t x, std::int32_t y, std::int32_t areaSize) {
+  return SampleFromBlock(ReadPixelBlock(screen, SampleRect(x, y, areaSize)), x, y, areaSize);
+}
+
+TColor SampleFromBlock(const TPixelBlock &block, std::int32_t x, std::int32_t y, std::int32_t areaSize) {
   areaSize = ClampArea(areaSize);
-  const TPixelBlock block = ReadPixelBlock(screen, SampleRect(x, y, areaSize));
   if (areaSize == 1) return block.At(x, y);
   return AverageColor(block, x, y, areaSize);
+}
+
+bool BlockHolds(const TPixelBlock &block, const TRect &rect) {
+  return !RectIsEmpty(block.Rect) && IntersectRect(block.Rect, rect) == rect;
 }
 
 QImage PixelBlockImage(const TPixelBlock &block) {
@@ -99,11 +122,18 @@ QImage PixelBlockImage(const TPixelBlock &block) {
 void DrawMagnifiedFromScreen(TScreenSource &screen, const TRect &source, const TRect &dest,
                              QPainter &canvas) {
   if (RectIsEmpty(source) || RectIsEmpty(dest)) return;
-  const QImage image = PixelBlockImage(ReadPixelBlock(screen, source));
-  canvas.save();
-  canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  canvas.drawImage(QRect(dest.Left, dest.Top, RectWidth(dest), RectHeight(dest)), image);
-  canvas.restore();
+  DrawMagnifiedFromBlock(ReadPixelBlock(screen, source), source, dest, canvas);
+}
+
+void DrawMagnifiedFromBlock(const TPixelBlock &block, const TRect &source, const TRect &dest,
+                            QPainter &canvas) {
+  if (RectIsEmpty(source) || RectIsEmpty(dest)) return;
+  QImage image = PixelBlockImage(block);
+  if (block.Rect != source) {
+    image = image.copy(source.Left - block.Rect.Left, source.Top - block.Rect.Top, RectWidth(source),
+                       RectHeight(source));
+  }
+  DrawMagnifiedImage(canvas, image, QRect(dest.Left, dest.Top, RectWidth(dest), RectHeight(dest)));
 }
 
 }  // namespace huevane

@@ -33,8 +33,10 @@ struct TPixelBlock {
 class TScreenSource {
 public:
   virtual ~TScreenSource() = default;
-  // The readable area in screen pixels.
+  // The readable area in screen pixels; may be a figure kept from earlier.
   virtual TRect Bounds() = 0;
+  // The readable area asked afresh, for when a kept figure could mislead.
+  virtual TRect FreshBounds() { return Bounds(); }
   // Reads `rect`, which lies wholly inside Bounds() and is not empty, into `out`
   // (RectWidth × RectHeight colours, row by row). False when the read failed.
   virtual bool ReadInside(const TRect &rect, TColor *out) = 0;
@@ -42,7 +44,9 @@ public:
 
 // Reads `rect` in one request clipped to the screen; everything outside the screen, or
 // everything when the read fails, is kUnreadableColor. No request for a rectangle that
-// misses the screen entirely.
+// misses the screen entirely. A kept size is trusted only where it cannot mislead: a
+// rectangle it would clip is clipped to FreshBounds(), and a failed read is tried once
+// more when FreshBounds() shows the screen has changed size.
 TPixelBlock ReadPixelBlock(TScreenSource &screen, const TRect &rect);
 
 // The mean of the n × n block centred on (x, y): columns outer, rows inner, 64-bit sums,
@@ -55,6 +59,8 @@ TRect SampleRect(std::int32_t x, std::int32_t y, std::int32_t n);
 // Area 1: the pixel itself (kUnreadableColor off the display). Other areas: AverageColor.
 // Sizes below 1 count as 1 and above kMaxSampleArea as kMaxSampleArea.
 TColor SampleFromScreen(TScreenSource &screen, std::int32_t x, std::int32_t y, std::int32_t areaSize);
+// The same from a block already read, which holds SampleRect(x, y, areaSize).
+TColor SampleFromBlock(const TPixelBlock &block, std::int32_t x, std::int32_t y, std::int32_t areaSize);
 
 // The block as an opaque RGB32 image; unreadable cells are black.
 QImage PixelBlockImage(const TPixelBlock &block);
@@ -63,5 +69,11 @@ QImage PixelBlockImage(const TPixelBlock &block);
 // (no smoothing). Cells off the display are black.
 void DrawMagnifiedFromScreen(TScreenSource &screen, const TRect &source, const TRect &dest,
                              QPainter &canvas);
+// The same from a block already read, which holds `source`.
+void DrawMagnifiedFromBlock(const TPixelBlock &block, const TRect &source, const TRect &dest,
+                            QPainter &canvas);
+
+// True when the block was read over all of `rect`.
+bool BlockHolds(const TPixelBlock &block, const TRect &rect);
 
 }  // namespace huevane

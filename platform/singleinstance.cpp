@@ -17,6 +17,7 @@ namespace huevane {
 namespace {
 
 constexpr char kRaise[] = "raise\n";
+constexpr char kPick[] = "pick\n";
 constexpr char kDone[] = "ok\n";
 
 }  // namespace
@@ -55,7 +56,7 @@ QString TSingleInstance::DefaultDirectory(QString *problem) {
   return dir;
 }
 
-TSingleInstance::TRole TSingleInstance::Claim(int timeoutMs) {
+TSingleInstance::TRole TSingleInstance::Claim(int timeoutMs, TRequest request) {
   FLock = std::make_unique<QLockFile>(LockPath());
   // Held for the whole run; a lock left by a crashed instance is taken over because its
   // process is gone, never because it is old.
@@ -81,7 +82,7 @@ TSingleInstance::TRole TSingleInstance::Claim(int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(SocketPath());
     if (socket.waitForConnected(200)) {
-      socket.write(kRaise);
+      socket.write(request == TRequest::Pick ? kPick : kRaise);
       socket.flush();
       const int left = static_cast<int>(std::max<qint64>(deadline.remainingTime(), 500));
       while (!socket.canReadLine() && socket.waitForReadyRead(left)) {
@@ -101,10 +102,15 @@ void TSingleInstance::Answer() {
         if (socket->bytesAvailable() > 64) socket->disconnectFromServer();
         return;
       }
-      if (socket->readLine() == kRaise) {
+      const QByteArray line = socket->readLine();
+      if (line == kRaise || line == kPick) {
         socket->write(kDone);
         socket->flush();
-        emit RaiseRequested();
+        if (line == kPick) {
+          emit PickRequested();
+        } else {
+          emit RaiseRequested();
+        }
       }
       socket->disconnectFromServer();
     });

@@ -1,6 +1,7 @@
 #pragma once
 // One running picker per user and display. The first start holds a lock file and
-// answers on a local socket; a later start asks it to come to the front and ends.
+// answers on a local socket; a later start asks it to come to the front (or to pick a
+// colour) and ends.
 
 #include <QObject>
 #include <QString>
@@ -27,8 +28,12 @@ public:
   TSingleInstance(QString directory, QString name, QObject *parent = nullptr);
   ~TSingleInstance() override;
 
-  // Decides the role; two starts at the same moment get one Primary between them.
-  TRole Claim(int timeoutMs = 10000);
+  // What a later start asks of the running one.
+  enum class TRequest { Raise, Pick };
+
+  // Decides the role; two starts at the same moment get one Primary between them. As
+  // Secondary, `request` has been delivered.
+  TRole Claim(int timeoutMs = 10000, TRequest request = TRequest::Raise);
   QString Problem() const { return FProblem; }
   QString SocketPath() const;
   QString LockPath() const;
@@ -41,6 +46,7 @@ public:
 
 signals:
   void RaiseRequested();
+  void PickRequested();
 
 private:
   void Answer();

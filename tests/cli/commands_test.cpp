@@ -179,10 +179,14 @@ TEST(CliWheel, RefusalAndExitStatus) {
 TEST(CliUsage, TopLevel) {
   CliResult r = RunCli(std::vector<std::string>{});
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_NE(r.err.find("usage: huevane-cli COMMAND"), std::string::npos);
+  EXPECT_NE(r.err.find("Usage: huevane-cli COMMAND"), std::string::npos);
   r = RunCli({"--help"});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_NE(r.out.find("usage: huevane-cli COMMAND"), std::string::npos);
+  EXPECT_NE(r.out.find("Usage: huevane-cli COMMAND"), std::string::npos);
+  r = RunCli({"--version"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out.rfind("huevane-cli (Huevane) ", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\nCopyright"), std::string::npos) << r.out;
   r = RunCli({"paint"});
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("unknown command 'paint'"), std::string::npos);

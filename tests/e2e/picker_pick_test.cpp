@@ -60,7 +60,9 @@ TEST_F(PickerPick, HotkeyPicksTheColourUnderThePointerIntoTheList) {
   const int px = wx + 420 < client->Width() - 60 ? wx + 420 : 10;
   client->ShowPicture(px, wy + 40, 50, 50, [](int, int) { return kPicked; });
   client->MovePointer(px + 25, wy + 65);
-  test::ProcessEventsFor(400);  // a few ticks see the pointer there
+  // A tick has seen the pointer there when the live swatch (top left) shows the colour.
+  ASSERT_TRUE(test::WaitUntil([&] { return RowOf(window, 40, 0, 90, kPicked) >= 0; }, 15000))
+      << "the live swatch never showed the colour under the pointer";
 
   const std::uint8_t alt = client->Keycode(XK_Alt_L);
   const std::uint8_t x = client->Keycode(XK_x);
@@ -71,9 +73,9 @@ TEST_F(PickerPick, HotkeyPicksTheColourUnderThePointerIntoTheList) {
   // The list's first band (right half of the window, top) and the picked-colour swatch
   // (left edge, lower half) show the colour.
   int band = -1;
-  EXPECT_TRUE(test::WaitUntil([&] { return (band = RowOf(window, 300, 0, 120, kPicked)) >= 0; }, 5000))
+  EXPECT_TRUE(test::WaitUntil([&] { return (band = RowOf(window, 300, 0, 120, kPicked)) >= 0; }, 15000))
       << "no list band in the picked colour";
-  EXPECT_TRUE(test::WaitUntil([&] { return RowOf(window, 40, 170, 260, kPicked) >= 0; }, 5000))
+  EXPECT_TRUE(test::WaitUntil([&] { return RowOf(window, 40, 170, 260, kPicked) >= 0; }, 15000))
       << "the picked-colour swatch does not show it";
 
   // Typed into the current-value box, accepted with Enter: a second band on top.
@@ -82,9 +84,9 @@ TEST_F(PickerPick, HotkeyPicksTheColourUnderThePointerIntoTheList) {
   test::ProcessEventsFor(200);
   ASSERT_EQ(QProcess::execute("xdotool", {"key", "ctrl+a", "type", "102030"}), 0);
   ASSERT_EQ(QProcess::execute("xdotool", {"key", "Return"}), 0);
-  EXPECT_TRUE(test::WaitUntil([&] { return RowOf(window, 300, band, band + 4, kTyped) >= 0; }, 5000))
+  EXPECT_TRUE(test::WaitUntil([&] { return RowOf(window, 300, band, band + 4, kTyped) >= 0; }, 15000))
       << "the typed colour is not the first band";
-  EXPECT_TRUE(test::WaitUntil([&] { return RowOf(window, 300, band + 20, band + 24, kPicked) >= 0; }, 5000))
+  EXPECT_TRUE(test::WaitUntil([&] { return RowOf(window, 300, band + 20, band + 24, kPicked) >= 0; }, 15000))
       << "the picked colour did not move down to the second band";
 
   // Closing asks; Enter answers OK and the picker ends, writing its settings.

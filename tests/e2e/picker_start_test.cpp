@@ -163,6 +163,44 @@ TEST_F(Picker, WithoutAnXDisplayItSaysSoInOneLine) {
   }
 }
 
+// --help and --version are answered as GNU programs do, before a display is needed.
+TEST_F(Picker, HelpAndVersionNeedNoDisplay) {
+  QProcessEnvironment e = env;
+  e.remove("DISPLAY");
+  const struct {
+    const char *argument;
+    const char *startsWith;
+  } cases[] = {
+      {"--help", "Usage: huevane [-ini | /ini]"},
+      {"--version", "huevane (Huevane) "},
+  };
+  for (const auto &c : cases) {
+    QProcess p;
+    p.setProcessEnvironment(e);
+    p.start(test::PickerProgram(), {QString::fromLatin1(c.argument)});
+    ASSERT_TRUE(p.waitForFinished(15000)) << c.argument;
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << c.argument;
+    EXPECT_EQ(p.exitCode(), 0) << c.argument;
+    EXPECT_TRUE(QString::fromLocal8Bit(p.readAllStandardOutput()).startsWith(c.startsWith)) << c.argument;
+    EXPECT_EQ(p.readAllStandardError().toStdString(), "") << c.argument;
+  }
+}
+
+// Arguments the picker does not know are named on stderr and the picker starts anyway.
+TEST_F(Picker, UnknownArgumentsAreNamedAndIgnored) {
+  first = std::make_unique<QProcess>();
+  first->setProcessEnvironment(env);
+  first->start(test::PickerProgram(), {QStringLiteral("--colour"), QStringLiteral("-INI")});
+  ASSERT_TRUE(first->waitForStarted(5000));
+  EXPECT_NE(WaitForWindow(), 0u);
+  QString err;
+  test::WaitUntil([&] {
+    return (err += QString::fromLocal8Bit(first->readAllStandardError())).count('\n') >= 2;
+  });
+  EXPECT_TRUE(err.contains("ignoring unknown argument '--colour'")) << err.toStdString();
+  EXPECT_TRUE(err.contains("ignoring unknown argument '-INI'")) << err.toStdString();
+}
+
 TEST_F(Picker, OnWaylandItRunsThroughXWaylandAndSaysWhatWorks) {
   QProcessEnvironment e = env;
   e.insert("WAYLAND_DISPLAY", "wayland-0");

@@ -47,12 +47,19 @@ TEST_F(LiveDisplay, MovedPointerShowsPositionAndColourUnmovedReadsNoPixels) {
   EXPECT_EQ(swatch.paints + zoom.paints, 0);
   EXPECT_EQ(window->CursorColor(), PatternColor(513, 384));
 
-  // A moved pointer: one read for the sample, the swatch and view repaint.
+  // A moved pointer: one read serves the sample and the view's repaint.
+  window->acZoom3x->trigger();
   MoveTo(100, 100);
   QApplication::processEvents();
-  EXPECT_EQ(sampler->PixelReads, 1 + zoom.paints);
+  EXPECT_EQ(sampler->PixelReads, 1);
   EXPECT_EQ(swatch.paints, 1);
   EXPECT_EQ(zoom.paints, 1);
+
+  // A repaint for any other reason reads the screen afresh.
+  sampler->SetScreenPixel(100, 100, 0x123456);
+  const QImage view = Grab(window->pbZoom);
+  EXPECT_EQ(sampler->PixelReads, 2);
+  EXPECT_EQ(PixelAt(view, 49, 49), 0x123456u);
 }
 
 TEST_F(LiveDisplay, MinimisedWindowIgnoresTheTick) {

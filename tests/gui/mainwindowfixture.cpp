@@ -49,6 +49,7 @@ void MainWindowTest::Create(const QByteArray &settings) {
   environment.SettingsPath = [this] { return SettingsPath(); };
   environment.StartupListPath = ListPath();
   environment.RememberedAnswersPath = AnswersPath();
+  environment.RecoveryPath = RecoveryPath();
   window = std::make_unique<TfmColorPicker>(std::move(environment));
   window->Timer->stop();
 }

@@ -37,11 +37,14 @@ protected:
   static QImage Grab(QWidget *control);
   static TColor PixelAt(const QImage &image, int x, int y);
 
-  QString SettingsPath() const { return tmp.filePath(QStringLiteral("Huevane.cfg")); }
+  // The settings file: Huevane.cfg in the folder unless a test gives another path.
+  QString SettingsPath() const { return settingsPath.isEmpty() ? tmp.filePath(QStringLiteral("Huevane.cfg")) : settingsPath; }
   QString AnswersPath() const { return tmp.filePath(QStringLiteral("RememberedAnswers.ini")); }
   QString ListPath() const { return tmp.filePath(QStringLiteral("huevane.txt")); }
+  QString RecoveryPath() const { return tmp.filePath(QStringLiteral("state/UnsavedColours.txt")); }
 
   QTemporaryDir tmp;
+  QString settingsPath;
   // Runs on the test double before the window uses it (to make registrations fail, say).
   std::function<void(TFakeSampler &)> prepareSampler;
   TFakeSampler *sampler = nullptr;  // owned by the window
