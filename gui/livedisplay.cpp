@@ -1,6 +1,7 @@
 // The top-left corner that follows the pointer: the 100 ms tick, the swatch of the
 // colour under the pointer and the magnified view around it.
 #include "gui/guimain.h"
+#include "gui/zoomview.h"
 
 #include <QAction>
 #include <QLabel>
@@ -54,14 +55,7 @@ void TfmColorPicker::TimerTimer() {
   pbZoom->update();
 }
 
-TRect TfmColorPicker::ZoomSource(int factor) const {
-  TRect r = ToTRect(pbZoom->rect());
-  GrowRect(r, -1, -1);
-  const double hw = static_cast<double>(RectWidth(r)) / factor / 2;
-  const double hh = static_cast<double>(RectHeight(r)) / factor / 2;
-  return TRect{FCursorPos.x() - static_cast<int>(std::floor(hw)), FCursorPos.y() - static_cast<int>(std::floor(hh)),
-               FCursorPos.x() + static_cast<int>(std::ceil(hw)), FCursorPos.y() + static_cast<int>(std::ceil(hh))};
-}
+TRect TfmColorPicker::ZoomSource(int factor) const { return ZoomSourceRect(pbZoom->rect(), FCursorPos, factor); }
 
 TColor TfmColorPicker::SampleUnderCursor() {
   const int area = SampleArea();
@@ -89,34 +83,18 @@ void TfmColorPicker::DrawAreaLabel(QPainter &canvas, const QRect &client) {
 }
 
 void TfmColorPicker::pbZoomPaint(QPainter &canvas) {
-  const TRect c = ToTRect(pbZoom->rect());
-  DrawFrameRect(canvas, c, Qt::black, palette().color(QPalette::Button));
-  TRect r = c;
-  GrowRect(r, -1, -1);
+  // The tick's read serves this paint only; a later repaint reads the screen afresh.
   const TPixelBlock tickBlock = std::exchange(FTickBlock, TPixelBlock{});
-  const int factor = ZoomFactor();
-  if (factor == 0 || !FSampler) return;
-
-  const TRect s = ZoomSource(factor);
-  // Screen pixels become blocks; under Qt's own scaling the blocks keep their proportions.
-  canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  if (BlockHolds(tickBlock, s)) {
-    DrawMagnifiedFromBlock(tickBlock, s, r, canvas);
-  } else {
-    FSampler->DrawMagnified(s, r, canvas);
+  TDrawMagnified draw;
+  if (FSampler) {
+    draw = [&](const TRect &source, const TRect &dest, QPainter &c) {
+      if (BlockHolds(tickBlock, source)) {
+        DrawMagnifiedFromBlock(tickBlock, source, dest, c);
+      } else {
+        FSampler->DrawMagnified(source, dest, c);
+      }
+    };
   }
-
-  const int cx = (RectWidth(r) - 1) / 2 + 1;
-  const int cy = (RectHeight(r) - 1) / 2 + 1;
-  if (const int n = SampleArea(); n == 3 || n == 5) {
-    const double bw = static_cast<double>(RectWidth(r)) / RectWidth(s) * n / 2;
-    const double bh = static_cast<double>(RectHeight(r)) / RectHeight(s) * n / 2;
-    TRect b{cx - static_cast<int>(std::floor(bw)), cy - static_cast<int>(std::floor(bh)),
-            cx + static_cast<int>(std::ceil(bw)), cy + static_cast<int>(std::ceil(bh))};
-    GrowRect(b, 1, 1);
-    DrawFrameRect(canvas, b, QColor(0xC0, 0xC0, 0xC0));
-  }
-  const QColor red(0xFF, 0, 0);
-  DrawLineExclusive(canvas, {r.Left, cy}, {r.Right, cy}, red);
-  DrawLineExclusive(canvas, {cx, r.Top}, {cx, r.Bottom}, red);
+  PaintZoomView(canvas, pbZoom->rect(), FCursorPos, ZoomFactor(), SampleArea(), palette().color(QPalette::Button),
+                draw);
 }

@@ -8,6 +8,15 @@
 
 namespace huevane {
 
+TRect ZoomSourceRect(const QRect &client, QPoint centre, int factor) {
+  TRect r = ToTRect(client);
+  GrowRect(r, -1, -1);
+  const double hw = static_cast<double>(RectWidth(r)) / factor / 2;
+  const double hh = static_cast<double>(RectHeight(r)) / factor / 2;
+  return TRect{centre.x() - static_cast<int>(std::floor(hw)), centre.y() - static_cast<int>(std::floor(hh)),
+               centre.x() + static_cast<int>(std::ceil(hw)), centre.y() + static_cast<int>(std::ceil(hh))};
+}
+
 void PaintZoomView(QPainter &canvas, const QRect &client, QPoint centre, int factor, int area, const QColor &face,
                    const TDrawMagnified &drawMagnified) {
   const TRect c = ToTRect(client);
@@ -16,10 +25,7 @@ void PaintZoomView(QPainter &canvas, const QRect &client, QPoint centre, int fac
   GrowRect(r, -1, -1);
   if ((factor != 3 && factor != 9 && factor != 15) || !drawMagnified) return;
 
-  const double hw = static_cast<double>(RectWidth(r)) / factor / 2;
-  const double hh = static_cast<double>(RectHeight(r)) / factor / 2;
-  const TRect s{centre.x() - static_cast<int>(std::floor(hw)), centre.y() - static_cast<int>(std::floor(hh)),
-                centre.x() + static_cast<int>(std::ceil(hw)), centre.y() + static_cast<int>(std::ceil(hh))};
+  const TRect s = ZoomSourceRect(client, centre, factor);
   canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
   drawMagnified(s, r, canvas);
 

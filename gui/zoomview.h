@@ -18,6 +18,9 @@ namespace huevane {
 // Copies screen rectangle `source` into `dest` of the canvas, each pixel a block.
 using TDrawMagnified = std::function<void(const TRect &source, const TRect &dest, QPainter &canvas)>;
 
+// The screen rectangle the view shows round `centre` at `factor` when it fills `client`.
+TRect ZoomSourceRect(const QRect &client, QPoint centre, int factor);
+
 // Paints the view into `client` (in the canvas's coordinates) round screen point
 // `centre`: zoom `factor` 3, 9 or 15 (anything else: the empty framed box), sample
 // `area` 3 or 5 outlined, the frame filled with `face`.

@@ -17,17 +17,7 @@ cd "$(dirname "$0")/.."
 source scripts/bench-build.sh
 
 peers=(gpick kcolorchooser xvfb openbox xdotool procps)
-missing=()
-for p in "${peers[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$PWD/scripts/setup.sh" "${peers[@]}"
 
 runs="${RUNS:-5}"
 load_start="$(cut -d' ' -f1-3 /proc/loadavg)"

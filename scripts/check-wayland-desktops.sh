@@ -23,15 +23,7 @@ kwin=(kwin-wayland xdg-desktop-portal-kde qtwayland5 plasma-workspace qml-module
 gnome=(gnome-shell xdg-desktop-portal-gnome)
 wanted=("${common[@]}")
 for s in "${STACKS[@]}"; do eval "wanted+=(\"\${$s[@]}\")"; done
-missing=()
-for p in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" > /dev/null
-fi
+"$PWD/scripts/setup.sh" "${wanted[@]}"
 
 USER_NAME=huevane-wl
 id "$USER_NAME" > /dev/null 2>&1 || useradd -m -s /bin/bash "$USER_NAME"

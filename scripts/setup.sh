@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Huevane need.
+# Installs the Debian 12 packages that building, running and testing Huevane need,
+# and any further packages named as arguments (for scripts that need more).
 # Idempotent and silent when everything is already there.
 set -euo pipefail
 
@@ -13,6 +14,7 @@ packages=(
   locales
   clang libclang-rt-14-dev heaptrack
   help2man desktop-file-utils appstream debootstrap
+  "$@"
 )
 
 missing=()

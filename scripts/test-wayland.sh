@@ -12,15 +12,7 @@ BUILD=${1:-build}
 
 packages=(dbus-daemon dbus-bin sway grim wtype slurp pipewire xdg-desktop-portal xdg-desktop-portal-wlr
           xdg-desktop-portal-gtk qt6-wayland libwayland-dev libwayland-bin python3 imagemagick)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" > /dev/null
-fi
+"$PWD/scripts/setup.sh" "${packages[@]}"
 
 USER_NAME=huevane-wl
 id "$USER_NAME" > /dev/null 2>&1 || useradd -m -s /bin/bash "$USER_NAME"
