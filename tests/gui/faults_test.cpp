@@ -3,6 +3,7 @@
 // also checks that what was saved before is left whole. The rows that need a real X
 // server going away are in tests/e2e/picker_recovery_test.cpp; docs/faults.md lists all.
 #include "tests/gui/mainwindowfixture.h"
+#include "tests/support/filesizelimit.h"
 
 #include "gui/colorlistview.h"
 #include "lang/guilang.h"
@@ -16,10 +17,8 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <functional>
 
 namespace huevane::test {
@@ -28,26 +27,6 @@ namespace {
 constexpr TColor Rgb(int r, int g, int b) { return static_cast<TColor>(r | (g << 8) | (b << 16)); }
 const QByteArray kSettings = "[Main]\r\nLanguage=English\r\nExpand=1\r\nZoomState=2\r\n";
 const QByteArray kSavedList = "01 02 03 Kept\r\n";
-
-// Writing more than `bytes` to any file fails as on a full disk, while it lives.
-class TDiskFull {
-public:
-  explicit TDiskFull(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &FOld);
-    FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = FOld;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~TDiskFull() {
-    setrlimit(RLIMIT_FSIZE, &FOld);
-    std::signal(SIGXFSZ, FOldHandler);
-  }
-
-private:
-  rlimit FOld{};
-  void (*FOldHandler)(int) = nullptr;
-};
 
 class Faults;
 struct TFault {
@@ -151,7 +130,7 @@ const TFault kFaults[] = {
        f.CreateWindow();
        f.Window().SetCurrentColor(Rgb(255, 128, 0), true);
        {
-         TDiskFull full(4);
+         TFileSizeLimit full(4);
          f.SaveAsText(f.SavedList());  // over the file saved before
        }
        ASSERT_EQ(TUserDialogs::Shown().size(), 2u);
@@ -163,7 +142,7 @@ const TFault kFaults[] = {
        f.CreateWindow();
        f.Window().acZoom15x->trigger();
        {
-         TDiskFull full(4);
+         TFileSizeLimit full(4);
          TUserDialogs::Prepare({});
          f.DestroyWindow();
        }

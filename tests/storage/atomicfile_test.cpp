@@ -1,5 +1,5 @@
 #include "storage/atomicfile.h"
-#include "tests/storage/filesizelimit.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/files.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "storage/programfiles.h"
 #include "storage/settings.h"
-#include "tests/storage/filesizelimit.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/files.h"
 
 #include <gtest/gtest.h>
