@@ -152,6 +152,8 @@ private:
   void SetMixingMode(int mode);
   int SampleArea() const;
   int ZoomFactor() const;
+  // Shows FCursorPos and FCursorColor: the swatch, the two labels, the magnified view.
+  void ShowCursorSample();
   // The screen rectangle the magnified view shows around FCursorPos at `factor`.
   huevane::TRect ZoomSource(int factor) const;
 

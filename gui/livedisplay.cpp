@@ -47,8 +47,12 @@ void TfmColorPicker::TimerTimer() {
   FTickBlock = RectIsEmpty(wanted) ? TPixelBlock{} : FSampler->ReadBlock(wanted);
   FCursorColor = area != 0 && BlockHolds(FTickBlock, sampled) ? SampleFromBlock(FTickBlock, p.x(), p.y(), area)
                                                                : SampleUnderCursor();
+  ShowCursorSample();
+}
+
+void TfmColorPicker::ShowCursorSample() {
   pbColor->update();
-  lbPosition->setText(QStringLiteral("[%1, %2]").arg(p.x()).arg(p.y()));
+  lbPosition->setText(QStringLiteral("[%1, %2]").arg(FCursorPos.x()).arg(FCursorPos.y()));
   lbPosition->adjustSize();
   lbColor->setText(FormatColor(FCursorColor));
   lbColor->adjustSize();

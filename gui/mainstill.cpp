@@ -110,11 +110,6 @@ void TfmColorPicker::StillPicked(const QImage &still, QPoint pixel) {
   // The live display shows the still round the pick, as a tick would.
   FCursorPos = FSampler->CursorPos();
   FCursorColor = SampleUnderCursor();
-  pbColor->update();
-  lbPosition->setText(QStringLiteral("[%1, %2]").arg(FCursorPos.x()).arg(FCursorPos.y()));
-  lbPosition->adjustSize();
-  lbColor->setText(FormatColor(FCursorColor));
-  lbColor->adjustSize();
-  pbZoom->update();
+  ShowCursorSample();
   SetCurrentColor(FCursorColor, true);
 }
