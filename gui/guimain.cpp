@@ -8,6 +8,7 @@
 #include "gui/userdialogs.h"
 #include "lang/additionaltexts.h"
 #include "lang/guilang.h"
+#include "platform/ossession.h"
 #include "platform/singleinstance.h"
 #include "storage/programfiles.h"
 
@@ -34,7 +35,7 @@ TPickerEnvironment TPickerEnvironment::Default(const QStringList &arguments) {
   environment.RememberedAnswersPath = QFileInfo(UserSettingsFilePath()).dir().filePath(
       QStringLiteral("RememberedAnswers.ini"));
   environment.RecoveryPath =
-      TRecoveryCopy::DefaultPath(TSingleInstance::DisplayKey(qEnvironmentVariable("DISPLAY")));
+      TRecoveryCopy::DefaultPath(TSingleInstance::DisplayKey(SessionDisplayName()));
   return environment;
 }
 
