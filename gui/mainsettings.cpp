@@ -50,9 +50,9 @@ void TfmColorPicker::LoadSettings() {
 void TfmColorPicker::SaveSettings() {
   const QString path = FEnvironment.SettingsPath ? FEnvironment.SettingsPath() : QString();
   if (path.isEmpty()) return;
-  // Start from what the file holds, so that values the window cannot show (a sample
-  // area of 5, say) are written back as they were.
-  TSettings settings = huevane::LoadSettings(path);
+  // Every value is the window's; one it cannot show (a sample area of 5, say) is left
+  // out by the writer, so the file keeps it.
+  TSettings settings;
   settings.colorChart = cmbDisplayType->currentIndex();
   settings.hotkey = FHotKey;
   settings.zoomState = acZoom3x->isChecked() ? 1 : acZoom9x->isChecked() ? 2 : acZoom15x->isChecked() ? 3 : 0;
