@@ -105,6 +105,29 @@ pick_starts() {
   TIMES+=($(((t1 - t0) / 1000000)))
 }
 
+# click_picks "X Y RRGGBB"...: for each spot, `huevane --pick`, a click on the frozen
+# picture at X, Y, and the picker then showing RRGGBB. Sets `detail`; fails when a spot
+# missed. The first freeze-frame over (1000, 200) is kept as a picture.
+click_picks() {
+  local spot all=1
+  detail=""
+  for spot in "$@"; do
+    set -- $spot
+    if pick_starts "$BIN/huevane" --pick; then
+      sleep 0.3
+      if [ "$1" = 1000 ] && [ ! -e "$LOG/freeze-frame.png" ]; then
+        pointer move 1003 205 sleep 300; grim "$LOG/freeze-frame.png"
+      fi
+      pointer move "$1" "$2" sleep 150 click sleep 100
+      wait_for 5 gone "Huevane pick"
+      if wait_for 3 shows_colour "$3"; then detail+=" ($1,$2)=#$3"; else all=0; detail+=" ($1,$2)!=#$3"; fi
+    else
+      all=0; detail+=" ($1,$2): no frozen picture"
+    fi
+  done
+  [ $all = 1 ]
+}
+
 # ---- 1 pixel: three points, the arrow keys, Esc --------------------------------------
 if start_picker 0; then
   if grep -q "Wayland session" "$LOG/huevane-0.out"; then ok "the start-up line names the Wayland mode: $(head -1 "$LOG/huevane-0.out")"
@@ -113,21 +136,7 @@ else
   nok "the picker's window appears"; cat "$LOG/huevane-0.out"; exit 1
 fi
 
-detail=""
-all=1
-for spot in "320 180 e01b24" "1000 200 123456" "1001 200 33d17a"; do
-  set -- $spot
-  if pick_starts "$BIN/huevane" --pick; then
-    sleep 0.3
-    [ "$1" = 1000 ] && { pointer move 1003 205 sleep 300; grim "$LOG/freeze-frame.png"; }
-    pointer move "$1" "$2" sleep 150 click sleep 100
-    wait_for 5 gone "Huevane pick"
-    if wait_for 3 shows_colour "$3"; then detail+=" ($1,$2)=#$3"; else all=0; detail+=" ($1,$2)!=#$3"; fi
-  else
-    all=0; detail+=" ($1,$2): no frozen picture"
-  fi
-done
-[ $all = 1 ] && ok "huevane --pick, a click on the frozen picture picks the exact pixel:$detail" \
+click_picks "320 180 e01b24" "1000 200 123456" "1001 200 33d17a" && ok "huevane --pick, a click on the frozen picture picks the exact pixel:$detail" \
   || nok "1-pixel picks:$detail"
 
 # The arrow keys move one screen pixel, Enter picks.
@@ -172,20 +181,7 @@ stop_picker
 # White at the centre of the checkerboard: 13 white of 25 give 133; the dot among green
 # gives (50, 203, 121).
 start_picker 2 || nok "the picker restarts with 5 x 5"
-detail=""
-all=1
-for spot in "232 532 858585" "1000 200 32cb79"; do
-  set -- $spot
-  if pick_starts "$BIN/huevane" --pick; then
-    sleep 0.3
-    pointer move "$1" "$2" sleep 150 click sleep 100
-    wait_for 5 gone "Huevane pick"
-    if wait_for 3 shows_colour "$3"; then detail+=" ($1,$2)=#$3"; else all=0; detail+=" ($1,$2)!=#$3"; fi
-  else
-    all=0; detail+=" ($1,$2): no frozen picture"
-  fi
-done
-[ $all = 1 ] && ok "5 x 5 averages from the frozen picture:$detail" || nok "5 x 5 picks:$detail"
+click_picks "232 532 858585" "1000 200 32cb79" && ok "5 x 5 averages from the frozen picture:$detail" || nok "5 x 5 picks:$detail"
 
 # ---- the desktop's picker when Screenshot fails -----------------------------------------
 # portal-wlr writes every Screenshot to /tmp/out.png; one we cannot write makes it fail.
