@@ -98,7 +98,6 @@ TEST_F(Commands, OptionGroupsCheckOneAndTheMenusShowEveryCommand) {
 TEST_F(Commands, CopyPutsTheSelectedEntryInTheCurrentNotation) {
   Create();
   Pick(Rgb(255, 0, 0));
-  window->Comments();  // the comment is not copied
   window->lbDraw->SetSelectedIndex(0);
   window->acCopy->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("#FF0000"));
@@ -121,7 +120,7 @@ TEST_F(Commands, CommentIsSharedByEveryEntryOfTheColourAndAnEmptyOneClearsIt) {
   ASSERT_EQ(TUserDialogs::Shown().size(), 1u);
   EXPECT_EQ(TUserDialogs::Shown()[0].Title, QStringLiteral("Comment Colour"));
   EXPECT_EQ(window->Comments().GetComment(Rgb(10, 20, 30)), "Sky");
-  // The band of the other entry of that colour shows it too.
+  // The list repaints with it (the painted labels are the list view's own tests).
   const QImage list = Grab(window->lbDraw);
   EXPECT_NE(list, QImage());
   TUserDialogs::Prepare({});  // OK with an empty text
@@ -189,7 +188,6 @@ TEST_F(Commands, CopyValueCopiesTheSelectionOrTheWholeValue) {
 TEST_F(Commands, SaveFormIsChosenByTheFilterAndFailuresKeepTheList) {
   Create();
   Pick(Rgb(255, 128, 0));
-  window->Comments();
   // The text filter with a name ending in .htm still writes text.
   TDialogAnswer asText;
   asText.Text = tmp.filePath(QStringLiteral("list.htm"));
