@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "storage/filesizesignal.h"
 
 #include <cstdio>
 #include <cstring>
@@ -56,6 +57,7 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 int main(int argc, char *argv[]) {
+  huevane::IgnoreFileSizeSignal();
   if (argc < 2) {
     std::fprintf(stderr, "huevane-cli: no command given\n\n%s", kUsage);
     return huevane::cli::kExitUsage;
