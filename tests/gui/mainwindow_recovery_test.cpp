@@ -16,6 +16,8 @@
 #include <QLockFile>
 #include <QSysInfo>
 
+#include <sys/stat.h>
+
 namespace huevane::test {
 namespace {
 
@@ -157,6 +159,38 @@ TEST_F(Recovery, ACopyThatAnotherRunningPickerKeepsIsLeftAlone) {
   Pick(Rgb(1, 2, 3));
   Destroy();
   EXPECT_EQ(ReadAll(RecoveryPath()), QByteArray("AA BB CC\r\n"));
+}
+
+TEST_F(Recovery, TheCopyIsTheUsersAlone) {
+  Create();
+  Pick(Rgb(1, 2, 3));
+  ASSERT_EQ(Copy(), QByteArray("01 02 03\r\n"));
+  const auto mode = [](const QString &path) {
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 07777;
+  };
+  EXPECT_EQ(mode(QFileInfo(RecoveryPath()).absolutePath()), 0700u);
+  EXPECT_EQ(mode(RecoveryPath()), 0600u);
+}
+
+// A lock that names no owner (a run killed while writing it, a full disk) is stale:
+// the copy beside it is offered, and copies are kept again.
+TEST_F(Recovery, AnEmptyOrGarbledLockIsTakenAsStale) {
+  for (const QByteArray &lock : {QByteArray(), QByteArray("\x01\xFFnot a lock")}) {
+    SCOPED_TRACE(lock.toStdString());
+    TUserDialogs::Reset();
+    LeaveCopy("AA BB CC\r\n");
+    WriteAll(RecoveryPath() + ".lock", lock);
+    TDialogAnswer no;
+    no.Button = QMessageBox::No;
+    TUserDialogs::Prepare(no);
+    Create();
+    EXPECT_TRUE(window->Recovery()->Active());
+    EXPECT_EQ(TUserDialogs::Shown().size(), 1u) << "the left-over copy was not offered";
+    Pick(Rgb(1, 2, 3));
+    EXPECT_EQ(Copy(), QByteArray("01 02 03\r\n"));
+    Destroy();
+  }
 }
 
 TEST_F(Recovery, ACopyThatCannotBeWrittenCostsNothingElse) {
