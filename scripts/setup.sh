@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick
   locales
+  dbus-daemon
   clang libclang-rt-14-dev heaptrack
   help2man desktop-file-utils appstream debootstrap
   "$@"

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -17,6 +18,9 @@
 
 #include <cmath>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace huevane {
 namespace {
@@ -118,6 +122,37 @@ TEST_F(PortalSampler, WithoutAStillTheDesktopPicksOrTheFailureIsTold) {
       EXPECT_TRUE(capture->Problem.contains("PickColor: " + c.problemHas)) << capture->Problem.toStdString();
     }
   }
+}
+
+// Some desktops write the picture under a fixed name in /tmp, where another user may
+// have put something first: only a regular file of the user's, no link, read as PNG.
+// Nothing refused is deleted, and nothing waits on a pipe.
+TEST_F(PortalSampler, APlantedPictureFileIsNeitherTakenNorDeleted) {
+  const QString real = QUrl(Shot(SmallStill()).Uri).toLocalFile();
+  const QString link = tmp.filePath("link.png");
+  ASSERT_TRUE(QFile::link(real, link));
+  const QString fifo = tmp.filePath("fifo.png");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+  const QString text = tmp.filePath("text.png");
+  ASSERT_TRUE(SmallStill().save(text, "BMP"));  // an image, but not the PNG it claims to be
+  const QString others = QUrl(Shot(SmallStill()).Uri).toLocalFile();
+  const bool root = geteuid() == 0;
+  if (root) ASSERT_EQ(chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+  QStringList planted = {link, fifo, text};
+  if (root) planted << others;
+
+  const TPortalAnswer picked{TPortalAnswer::Success, {}, {0.2, 0.4, 0.6}, {}};
+  for (const QString &file : planted) {
+    SCOPED_TRACE(file.toStdString());
+    portal->Screenshots = {{TPortalAnswer::Success, QUrl::fromLocalFile(file).toString(), {}, {}}};
+    portal->Picks = {picked};
+    const auto capture = Capture();
+    ASSERT_TRUE(capture);
+    EXPECT_EQ(capture->Kind, TStillCapture::Color) << "the planted file was taken as the still";
+    EXPECT_TRUE(QFileInfo(file).isSymLink() || QFileInfo::exists(file)) << "a file not read was deleted";
+  }
+  EXPECT_TRUE(QFileInfo::exists(real));
+  if (!root) GTEST_SKIP() << "another user's picture needs root to make";
 }
 
 TEST_F(PortalSampler, APickUnderWayIgnoresAnotherAndNothingCallsBackOnceTheSamplerIsGone) {
