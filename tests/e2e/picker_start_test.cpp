@@ -186,6 +186,19 @@ TEST_F(Picker, HelpAndVersionNeedNoDisplay) {
   }
 }
 
+// Under `ulimit -f 0` every write fails with "File too large" instead of ending the
+// program, so the picker starts as it would on a full disk.
+TEST_F(Picker, StartsUnderAFileSizeLimitOfNothing) {
+  first = std::make_unique<QProcess>();
+  first->setProcessEnvironment(env);
+  first->start(QStringLiteral("prlimit"),
+               {QStringLiteral("--fsize=0"), QStringLiteral("--core=0"), QStringLiteral("--"), test::PickerProgram()});
+  ASSERT_TRUE(first->waitForStarted(5000));
+  EXPECT_NE(WaitForWindow(), 0u) << first->readAllStandardError().toStdString();
+  test::ProcessEventsFor(1000);  // the recovery lock and the first writes are behind it
+  EXPECT_EQ(first->state(), QProcess::Running) << first->readAllStandardError().toStdString();
+}
+
 // Arguments the picker does not know are named on stderr and the picker starts anyway.
 TEST_F(Picker, UnknownArgumentsAreNamedAndIgnored) {
   first = std::make_unique<QProcess>();
