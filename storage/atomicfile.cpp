@@ -326,8 +326,7 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
   if (replacing && (old.st_nlink > 1 || HasAcl(target))) return WriteInPlace(path, target, bytes, access, error);
 
   QByteArray temporaryName;
-  TFd fd(CreateTemporaryFile(folder, replacing ? 0600 : (access == TFileAccess::Private ? 0600 : 0666),
-                             &temporaryName));
+  TFd fd(CreateTemporaryFile(folder, replacing || access == TFileAccess::Private ? 0600 : 0666, &temporaryName));
   if (fd.Get() < 0) {
     const int failure = errno;
     return replacing && CanOnlyWriteInPlace(failure) ? WriteInPlace(path, target, bytes, access, error)
