@@ -158,9 +158,14 @@ bool HasAcl(const QByteArray &target) {
 }
 
 // The folder of copies for files whose own folder takes no new file.
+// "" without a home: never folders of ours under /.
 QByteArray StateFolder() {
   QString state = qEnvironmentVariable("XDG_STATE_HOME");
-  if (state.isEmpty() || QDir::isRelativePath(state)) state = QDir::homePath() + QStringLiteral("/.local/state");
+  if (state.isEmpty() || QDir::isRelativePath(state)) {
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty() || QDir::isRelativePath(home)) return {};
+    state = home + QStringLiteral("/.local/state");
+  }
   return QFile::encodeName(state + QStringLiteral("/Huevane"));
 }
 
@@ -174,10 +179,13 @@ struct TBackupName {
 };
 
 QList<TBackupName> BackupNames(const QByteArray &target, const struct stat &info) {
-  return {{target + kBackupSuffix, {}},
-          {StateFolder() + "/Interrupted-" + QByteArray::number(info.st_dev, 16) + '-' +
-               QByteArray::number(info.st_ino, 16),
-           target + '\0'}};
+  QList<TBackupName> names{{target + kBackupSuffix, {}}};
+  if (const QByteArray state = StateFolder(); !state.isEmpty()) {
+    names.append({state + "/Interrupted-" + QByteArray::number(info.st_dev, 16) + '-' +
+                      QByteArray::number(info.st_ino, 16),
+                  target + '\0'});
+  }
+  return names;
 }
 
 struct TBackup {
