@@ -24,12 +24,14 @@ constexpr uid_t kNobody = 65534;
 
 QByteArray List(int lines, const char *comment) {
   QByteArray text;
-  for (int i = 0; i < lines; ++i) text += QByteArray::number(0x100000 + i, 16).toUpper().mid(1, 6) + ' ' + comment + "\r\n";
+  for (int i = 0; i < lines; ++i) {
+    text += "0A 0B " + QByteArray::number(i, 16).toUpper().rightJustified(2, '0') + ' ' + comment + "\r\n";
+  }
   return text;
 }
 
-const QByteArray kOld = List(40, "old");   // 480 bytes
-const QByteArray kNew = List(200, "new");  // 2400 bytes
+const QByteArray kOld = List(40, "old");   // 560 bytes
+const QByteArray kNew = List(200, "new");  // 2800 bytes
 
 struct TProbe {
   bool killed = false;
