@@ -12,10 +12,7 @@ cd "$(dirname "$0")/.."
 "$PWD/scripts/setup.sh"
 build=${1:-build-install}
 
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DHUEVANE_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
+cmake --preset install -B "$build" >/dev/null
 cmake --build "$build"
 
 echo "== validators"
