@@ -1,5 +1,7 @@
 #include "storage/atomicfile.h"
 
+#include "storage/logcategories.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +70,7 @@ int CreateTemporaryFile(const QByteArray &folder, mode_t mode, QByteArray *name)
 // put back as far as it can be.
 bool WriteInPlace(const QString &path, const QByteArray &finalName, const QByteArray &bytes,
                   QString *error) {
+  qCInfo(lcFiles, "%s cannot be replaced here: writing it in place", qUtf8Printable(path));
   QFile oldFile(path);
   // Only a regular file: reading a pipe could wait for ever.
   const bool oldRead = QFileInfo(path).isFile() && oldFile.open(QIODevice::ReadOnly);
@@ -85,6 +88,8 @@ bool WriteInPlace(const QString &path, const QByteArray &finalName, const QByteA
     failure = errno;
   }
   if (!ok && error != nullptr) *error = WriteError(path, failure);
+  qCInfo(lcFiles, "%s %s (%lld bytes)", ok ? "wrote" : "could not write", qUtf8Printable(path),
+         static_cast<long long>(bytes.size()));
   return ok;
 }
 
@@ -100,6 +105,7 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
   const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
   const auto fail = [&](int errorCode) {
     if (error != nullptr) *error = WriteError(path, errorCode);
+    qCInfo(lcFiles, "could not write %s: %s", qUtf8Printable(path), qUtf8Printable(qt_error_string(errorCode)));
     return false;
   };
 
@@ -124,7 +130,10 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
     failure = errno;
     replaceRefused = CanOnlyWriteInPlace(failure);
   }
-  if (ok) return true;
+  if (ok) {
+    qCInfo(lcFiles, "wrote %s (%lld bytes)", qUtf8Printable(path), static_cast<long long>(bytes.size()));
+    return true;
+  }
   unlink(temporaryName.constData());
   return replaceRefused ? WriteInPlace(path, finalName, bytes, error) : fail(failure);
 }
