@@ -9,7 +9,7 @@
 # scripts/check-fresh-debian.sh installs it on a fresh Debian 12.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-"$PWD/scripts/setup.sh"
+"$PWD/scripts/setup.sh" desktop-file-utils appstream lintian
 build=${1:-build-install}
 
 cmake --preset install -B "$build" >/dev/null

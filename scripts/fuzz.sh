@@ -21,8 +21,8 @@ all=(typedcolor colorlist inidocument settings cliargs instancemessage)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 
-scripts/setup.sh
-command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is missing (Debian package clang)" >&2; exit 1; }
+# clang with libFuzzer and the sanitizer runtimes.
+scripts/setup.sh clang libclang-rt-14-dev
 
 build=${HUEVANE_FUZZ_BUILD:-build-fuzz}
 if [ ! -f "$build/CMakeCache.txt" ]; then
