@@ -1,5 +1,6 @@
 #include "platform/ossession.h"
 
+#include "platform/logcategories.h"
 #include "platform/os.h"
 #include "platform/osportal.h"
 #include "platform/osx11.h"
@@ -13,9 +14,7 @@ namespace {
 
 TSessionMode gMode = TSessionMode::X11;
 
-}  // namespace
-
-TSessionChoice ChooseSessionMode(const TSessionFacts &facts) {
+TSessionChoice Choose(const TSessionFacts &facts) {
   const QString forced = facts.Forced.trimmed().toLower();
   if (forced == QLatin1String("x11")) {
     return {TSessionMode::X11, QStringLiteral("X11 chosen by %1").arg(facts.ForcedBy), true};
@@ -32,6 +31,15 @@ TSessionChoice ChooseSessionMode(const TSessionFacts &facts) {
     }
   }
   return {TSessionMode::X11, QStringLiteral("X11 session")};
+}
+
+}  // namespace
+
+TSessionChoice ChooseSessionMode(const TSessionFacts &facts) {
+  TSessionChoice choice = Choose(facts);
+  qCInfo(lcSession, "%s mode: %s", choice.Mode == TSessionMode::Wayland ? "Wayland" : "X11",
+         qUtf8Printable(choice.Reason));
+  return choice;
 }
 
 namespace {

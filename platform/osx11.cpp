@@ -1,5 +1,6 @@
 #include "platform/osx11.h"
 
+#include "platform/logcategories.h"
 #include "platform/x11keys.h"
 
 #include <QByteArray>
@@ -224,6 +225,7 @@ THotKeyStatus TColorSamplerX11::ApplyHotKey() {
   if (FKey == 0) return {THotKeyStatus::NoHotKey, 0, {}};
 
   auto unavailable = [this](const char *why) {
+    qCInfo(lcHotkey, "hotkey %s not registered: %s", qUtf8Printable(HotKeyText(FShortCut)), why);
     return THotKeyStatus{THotKeyStatus::SystemError, kBadValue,
                          QStringLiteral("%1: %2 (virtual key 0x%3)")
                              .arg(QLatin1String(XErrorName(kBadValue)), QLatin1String(why))
@@ -284,6 +286,8 @@ THotKeyStatus TColorSamplerX11::ApplyHotKey() {
     // All or nothing: a partial grab would work with some lock keys only.
     Ungrab();
     Sync();
+    qCInfo(lcHotkey, "hotkey %s not registered: %s", qUtf8Printable(HotKeyText(FShortCut)),
+           conflict ? "another program holds it" : XErrorName(firstError));
     if (conflict) return {THotKeyStatus::Conflict, kBadAccess, {}};
     return {THotKeyStatus::SystemError, firstError,
             QStringLiteral("%1 in GrabKey").arg(QLatin1String(XErrorName(firstError)))};
@@ -291,6 +295,8 @@ THotKeyStatus TColorSamplerX11::ApplyHotKey() {
   FRelevantMask = static_cast<std::uint16_t>(XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_LOCK |
                                              FModifiers.Alt | FModifiers.Super | FModifiers.NumLock |
                                              FModifiers.Level3);
+  // One grab per key code, modifier set and lock-key variant.
+  qCInfo(lcHotkey, "hotkey %s registered (%zu key grabs)", qUtf8Printable(HotKeyText(FShortCut)), grabs.size());
   return {THotKeyStatus::Registered, 0, {}};
 }
 

@@ -1,5 +1,7 @@
 #include "storage/atomicfile.h"
 
+#include "storage/logcategories.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -243,6 +245,7 @@ bool Overwrite(int fd, const QByteArray &bytes) {
 // made first, so a kill halfway through leaves it to be put back.
 bool WriteInPlace(const QString &path, const QByteArray &target, const QByteArray &bytes, TFileAccess access,
                   QString *error) {
+  qCInfo(lcFiles, "%s cannot be replaced here: writing it in place", qUtf8Printable(path));
   TFd fd(open(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   struct stat info {};
   if (fd.Get() < 0 || fstat(fd.Get(), &info) != 0) {
@@ -274,6 +277,8 @@ bool WriteInPlace(const QString &path, const QByteArray &target, const QByteArra
   }
   if (backup && !backup->Name.isEmpty() && (ok || restored)) RemoveBackup(*backup);
   if (!ok && error != nullptr) *error = WriteError(path, failure);
+  qCInfo(lcFiles, "%s %s (%lld bytes)", ok ? "wrote" : "could not write", qUtf8Printable(path),
+         static_cast<long long>(bytes.size()));
   return ok;
 }
 
@@ -316,6 +321,7 @@ bool CanOnlyWriteInPlace(int errorCode) {
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error, TFileAccess access) {
   const auto fail = [&](int errorCode) {
     if (error != nullptr) *error = WriteError(path, errorCode);
+    qCInfo(lcFiles, "could not write %s: %s", qUtf8Printable(path), qUtf8Printable(qt_error_string(errorCode)));
     return false;
   };
   QByteArray target;
@@ -373,6 +379,7 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
   if (replacing) {
     if (const std::optional<TBackup> backup = FindBackup(target, old)) RemoveBackup(*backup);
   }
+  qCInfo(lcFiles, "wrote %s (%lld bytes)", qUtf8Printable(path), static_cast<long long>(bytes.size()));
   return true;
 }
 

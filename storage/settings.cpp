@@ -1,6 +1,7 @@
 #include "storage/settings.h"
 
 #include "storage/inifile.h"
+#include "storage/logcategories.h"
 
 #include <QFileInfo>
 
@@ -53,6 +54,8 @@ void WriteSettings(const TSettings &s, TIniDocument &ini) {
 
 TSettings LoadSettings(const QString &path) {
   TSettings settings;
+  qCInfo(lcSettings, "%s %s", QFileInfo::exists(path) ? "reading settings from" : "no settings yet, defaults for",
+         qUtf8Printable(path));
   ReadSettings(ReadIniFile(path), settings);
   return settings;
 }

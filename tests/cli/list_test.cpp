@@ -51,6 +51,21 @@ TEST_F(CliList, ConvertsWithTheProgramsWriters) {
   EXPECT_TRUE(page.contains("<td>0000FF</td>\r\n<td>&lt;i&gt;deep&lt;/i&gt;</td>\r\n")) << page.toStdString();
 }
 
+// The files written are named on stderr only when QT_LOGGING_RULES asks for them.
+TEST_F(CliList, NamesFilesWrittenOnlyWhenLoggingIsOn) {
+  huevane::test::CliRun run;
+  run.args = {"list", Path("list.txt").toStdString(), "--text", Path("out.txt").toStdString()};
+  run.environment = {"QT_LOGGING_RULES", "QT_MESSAGE_PATTERN"};
+  const CliResult quiet = huevane::test::RunCli(run);
+  EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
+
+  run.environment = {"QT_LOGGING_RULES=huevane.files=true", "QT_MESSAGE_PATTERN"};
+  const CliResult logged = huevane::test::RunCli(run);
+  EXPECT_EQ(logged.exitCode, 0) << logged.err;
+  EXPECT_EQ(logged.err, "huevane.files: wrote " + Path("out.txt").toStdString() + " (50 bytes)\n");
+}
+
 TEST_F(CliList, BadFilePrintsWhatCameBeforeAndFails) {
   WriteAll(Path("bad.txt"), "FF 80 00 one\r\n00 00 FF two\r\nnot a colour\r\n11 11 11\r\n");
   const CliResult run = List({Path("bad.txt"), "--text", Path("out.txt")});

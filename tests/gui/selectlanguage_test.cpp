@@ -28,11 +28,13 @@ namespace {
 using test::WaitUntil;
 
 // The dialog's list for the built-in table.
+// clang-format off
 const std::vector<std::string> kSortedLanguages = {
     "Afrikaans", "Arabic", "Bulgarian", "Catalan", "Chinese (Simplified)", "Chinese (Traditional)",
     "Croatian", "Czech", "Danish", "Dutch", "English", "Finnish", "French", "German", "Greek",
     "Hungarian", "Italian", "Japanese", "Korean", "Norwegian", "Polish", "Portuguese", "Romanian",
     "Russian", "Serbian (Cyrillic)", "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish"};
+// clang-format on
 
 std::vector<std::string> Items(const QComboBox &combo) {
   std::vector<std::string> items;

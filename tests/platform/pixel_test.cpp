@@ -90,6 +90,7 @@ TEST(PixelBlock, KeptScreenSizeNeverMisleads) {
     int freshAsks;
     TColor at19, at21;  // two cells of row 7; 21 lies beyond column 20
   };
+  // clang-format off
   const Case cases[] = {
       {"inside both sizes: the kept one is trusted", {0, 0, 20, 30}, {0, 0, 40, 30}, {2, 5, 7, 10},
        {{2, 5, 7, 10}}, 0, kUnreadableColor, kUnreadableColor},
@@ -98,6 +99,7 @@ TEST(PixelBlock, KeptScreenSizeNeverMisleads) {
       {"shrunk since: the refused read is made again", {0, 0, 40, 30}, {0, 0, 20, 30}, {18, 5, 23, 10},
        {{18, 5, 23, 10}, {18, 5, 20, 10}}, 1, 0x0000CD, kUnreadableColor},
   };
+  // clang-format on
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     TKeptSizeScreen screen;
