@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -227,6 +228,37 @@ TEST(CliLabels, CellsAndSegments) {
   std::istringstream lines(RunCli({"harmonious", "--labels", "#C86432"}).out);
   for (std::string line; std::getline(lines, line);) {
     EXPECT_NE(help.find(line.substr(0, line.find('\t'))), std::string::npos) << line;
+  }
+}
+
+// The labels use the words of the manual's table of cells and of the wheel window's
+// English captions, so a reader finds them in both.
+TEST(CliLabels, NamesMatchTheManualAndTheWindow) {
+  std::ifstream manualFile(HUEVANE_SOURCE_DIR "/docs/manual/index.html");
+  const std::string manual{std::istreambuf_iterator<char>(manualFile), {}};
+  const std::string table = manual.substr(manual.find("id=\"harmonious\""));
+  std::istringstream cells(RunCli({"harmonious", "--labels", "#C86432"}).out);
+  for (std::string line; std::getline(cells, line);) {
+    const std::string number = line.substr(0, line.find(' '));
+    const std::string name = line.substr(number.size() + 1, line.find('\t') - number.size() - 1);
+    const std::size_t row = table.find("<tr><td>" + number + "</td><td>");
+    ASSERT_NE(row, std::string::npos) << number;
+    const std::string text = table.substr(row + 17 + number.size());
+    EXPECT_TRUE(text.rfind(name, 0) == 0 || text.rfind("the " + name, 0) == 0) << line << " / " << text.substr(0, 40);
+  }
+
+  std::ifstream languagesFile(HUEVANE_SOURCE_DIR "/resources/languages.ini");
+  const std::string languages{std::istreambuf_iterator<char>(languagesFile), {}};
+  const std::string english = languages.substr(0, languages.find("\n[", languages.find("[English]")));
+  const std::string segments = RunCli({"wheel", "--labels", "--count", "6", "#FF0000"}).out;
+  for (const auto &[key, name] : {std::pair{"Current Color", "1 Selected Colour\t"},
+                                  std::pair{"Complement", "4 Complementary\t"}, std::pair{"Triad", "3 Triad\t"}}) {
+    const std::string caption = std::string(name).substr(2, std::string(name).size() - 3);
+    const std::string entry = std::string("\n") + key + " = " + caption;
+    const std::size_t at = english.find(entry);
+    ASSERT_NE(at, std::string::npos) << key;
+    EXPECT_TRUE(english[at + entry.size()] == '\r' || english[at + entry.size()] == '\n') << key;
+    EXPECT_NE(segments.find(name), std::string::npos) << name;
   }
 }
 
