@@ -120,12 +120,13 @@ TEST_F(CliList, DashIsTheStandardStream) {
     run.args = {"list"};
     for (const QString &arg : c.args) run.args.push_back(arg.toStdString());
     if (c.input) run.input = file.toStdString();
+    run.workingDirectory = dir.path().toStdString();
     const CliResult r = huevane::test::RunCli(run);
     EXPECT_EQ(r.exitCode, 0) << c.args.join(' ').toStdString() << ": " << r.err;
     EXPECT_EQ(r.out, c.out) << c.args.join(' ').toStdString();
   }
   EXPECT_EQ(ReadAll(Path("copy.txt")).toStdString(), text);
-  EXPECT_FALSE(QFile::exists("-"));
+  EXPECT_FALSE(QFile::exists(Path("-")));
 
   const CliResult both = List({Path("list.txt"), "--text", "-", "--html", "-"});
   EXPECT_EQ(both.exitCode, 2);

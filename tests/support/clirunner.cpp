@@ -89,6 +89,7 @@ CliResult RunCli(const CliRun &run) {
       ::dup2(file, STDOUT_FILENO);
     }
     ::dup2(err[1], STDERR_FILENO);
+    if (!run.workingDirectory.empty() && ::chdir(run.workingDirectory.c_str()) != 0) ::_exit(127);
     ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }
