@@ -33,8 +33,8 @@ TEST(CliContrast, RatioAndVerdicts) {
   }
 }
 
-// --json: one object per run with the full ratio, which the verdicts judge, and the
-// text shown; 4.4999 (#777777 on #FFFFFF is 4.478) must fail AA however it is shown.
+// --json: one object with the verdicts, the ratio in full (which they judge) and as the
+// text shows it.
 TEST(CliContrast, Json) {
   const struct {
     const char *a, *b;
