@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/usagetext.h"
 #include "cli/output.h"
 #include "model/notations.h"
 
@@ -22,8 +23,7 @@ constexpr std::string_view kUsage =
     "usage: huevane-cli convert [--to FORMAT] [--no-hash] [TEXT ...]\n"
     "  Reads each TEXT as text typed into the current-value box (six hex digits,\n"
     "  optionally after # and/or 0x, or three whole numbers 0..255) and writes it\n"
-    "  in FORMAT, one line each. Without TEXT, reads standard input line by line.\n"
-    "  FORMAT: html (default), rgb, rgb01, hex, hsv, hsl, hsl255, hsl240, cmyk, all\n";
+    "  in FORMAT, one line each. Without TEXT, reads standard input line by line.\n";
 
 // A line longer than this cannot be a colour anyone typed; it is reported
 // without being held in memory.
@@ -116,7 +116,7 @@ int ConvertStandardInput(OutputOptions options) {
 
 int RunConvert(const Args &args) {
   int status = kExitOk;
-  const std::optional<CommandLine> line = ReadCommandLine(args, {}, kCommand, kUsage, status);
+  const std::optional<CommandLine> line = ReadCommandLine(args, {}, kCommand, WithFormats(kUsage), status);
   if (!line) return status;
 
   if (line->args.operands.empty()) return ConvertStandardInput(line->output);

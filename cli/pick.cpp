@@ -3,6 +3,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/usagetext.h"
 #include "platform/os.h"
 
 #include <charconv>
@@ -30,11 +31,12 @@ std::optional<std::int32_t> ParseCoordinate(std::string_view text) {
 
 int RunPick(const Args &args) {
   int status = kExitOk;
+  const std::string usage = WithFormats(kUsage);
   const std::optional<CommandLine> line =
-      ReadCommandLine(args, {{"--area", true}, {"--at", true}}, kCommand, kUsage, status);
+      ReadCommandLine(args, {{"--area", true}, {"--at", true}}, kCommand, usage, status);
   if (!line) return status;
   if (!line->args.operands.empty()) {
-    return UsageError(kCommand, "unexpected argument " + QuoteForMessage(line->args.operands.front()), kUsage);
+    return UsageError(kCommand, "unexpected argument " + QuoteForMessage(line->args.operands.front()), usage);
   }
 
   int area = 1;
@@ -42,7 +44,7 @@ int RunPick(const Args &args) {
     if (*text == "1" || *text == "3" || *text == "5") {
       area = (*text)[0] - '0';
     } else {
-      return UsageError(kCommand, "--area must be 1, 3 or 5, not " + QuoteForMessage(*text), kUsage);
+      return UsageError(kCommand, "--area must be 1, 3 or 5, not " + QuoteForMessage(*text), usage);
     }
   }
   std::optional<QPoint> at;
@@ -51,7 +53,7 @@ int RunPick(const Args &args) {
     const std::size_t comma = value.find(',');
     const auto x = ParseCoordinate(value.substr(0, comma));
     const auto y = comma == std::string_view::npos ? std::nullopt : ParseCoordinate(value.substr(comma + 1));
-    if (!x || !y) return UsageError(kCommand, "--at needs X,Y, not " + QuoteForMessage(*text), kUsage);
+    if (!x || !y) return UsageError(kCommand, "--at needs X,Y, not " + QuoteForMessage(*text), usage);
     at = QPoint(*x, *y);
   }
 

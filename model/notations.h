@@ -22,11 +22,32 @@ enum Notation : int {
   ntHsl240 = 7,
   ntCmyk = 8,
 };
-inline constexpr int kNotationCount = 9;
 
-// The drop-down's entry texts (not translated).
-inline constexpr std::array<std::string_view, kNotationCount> kNotationNames = {
-    "HTML", "RGB", "RGB [0,1]", "HEX", "HSB/HSV", "HSL", "HSL (255)", "HSL (240)", "CMYK"};
+// One row per notation, in the drop-down's order: its entry text (not translated) and
+// the name scripts give for it (huevane-cli --to).
+struct TNotationName {
+  std::string_view caption;
+  std::string_view formatName;
+};
+inline constexpr auto kNotations = std::to_array<TNotationName>({
+    {"HTML", "html"},
+    {"RGB", "rgb"},
+    {"RGB [0,1]", "rgb01"},
+    {"HEX", "hex"},
+    {"HSB/HSV", "hsv"},
+    {"HSL", "hsl"},
+    {"HSL (255)", "hsl255"},
+    {"HSL (240)", "hsl240"},
+    {"CMYK", "cmyk"},
+});
+inline constexpr int kNotationCount = int(kNotations.size());
+
+// The drop-down's entry texts.
+inline constexpr auto kNotationNames = [] {
+  std::array<std::string_view, kNotationCount> captions{};
+  for (int i = 0; i < kNotationCount; ++i) captions[i] = kNotations[i].caption;
+  return captions;
+}();
 
 // The colour in notation `notation` (0..8); any other index, -1 included, gives "".
 // `showHash` puts "#" in front of the HTML form; `decimalSeparator` is the user's
