@@ -4,6 +4,7 @@
 
 #include "gui/colorlistview.h"
 #include "lang/guilang.h"
+#include "model/options.h"
 #include "tests/support/files.h"
 
 #include <QAction>
@@ -65,6 +66,39 @@ TEST_F(Commands, EnablingFollowsTheListAndItsSelection) {
   Action("acClear")->trigger();
   EXPECT_FALSE(Action("acDelete")->isEnabled());
   EXPECT_FALSE(Action("acSave")->isEnabled());
+}
+
+// Every value the model offers for a choice is a command of the choice's menu, and a
+// chosen one is the window's again at the next start.
+TEST_F(Commands, EveryChoiceTheModelOffersIsACommandKeptBetweenRuns) {
+  struct TCase {
+    TChoice choice;
+    const char *menu;
+    std::vector<int> values;
+  };
+  const TCase cases[] = {
+      {TChoice::Zoom, "mmiZoom", {kZoomFactors.begin(), kZoomFactors.end()}},
+      {TChoice::SampleArea, "mmiColorPickingArea", {kSampleAreas.begin(), kSampleAreas.end()}},
+      {TChoice::NumberOfColours, "mmiNumberOfColours", {kWheelColourCounts.begin(), kWheelColourCounts.end()}},
+  };
+  for (const TCase &c : cases) {
+    for (const int value : c.values) {
+      SCOPED_TRACE(std::string(c.menu) + " " + std::to_string(value));
+      Create();
+      QString chosen;
+      for (QAction *a : Control<QMenu>(c.menu)->actions()) {
+        a->trigger();
+        if (window->Choice(c.choice) == value) chosen = a->objectName();
+      }
+      ASSERT_FALSE(chosen.isEmpty()) << "no command chooses it";
+      Named<QAction>(window.get(), chosen.toLatin1().constData())->trigger();
+      Destroy();
+      Create("");  // the settings the last run wrote
+      EXPECT_EQ(window->Choice(c.choice), value);
+      EXPECT_TRUE(Action(chosen.toLatin1().constData())->isChecked());
+      Destroy();
+    }
+  }
 }
 
 TEST_F(Commands, OptionGroupsCheckOneAndTheMenusShowEveryCommand) {
