@@ -43,7 +43,8 @@ void TfmColorPicker::CreateControls() {
   // The limit holds for typing only; texts the program sets are shown whole.
   FValueBox->setValidator(new TTypedLengthLimit(30, FValueBox));
 
-  FCopyButton = Place(new QPushButton(QStringLiteral("Copy Value"), FClient), "bbCopy", 206, 116, 130, 23);
+  // Its caption comes with the others (ApplyTexts).
+  FCopyButton = Place(new QPushButton(FClient), "bbCopy", 206, 116, 130, 23);
   FExpandButton = Place(new QPushButton(FClient), "bbExpand", 348, 116, 35, 23);
   FExpandButton->setIconSize(QSize(12, 12));
 
