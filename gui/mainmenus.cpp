@@ -61,7 +61,11 @@ void TfmColorPicker::CreateCommands() {
     auto *action = new QAction(QString::fromUtf8(row.Caption), this);
     action->setObjectName(QLatin1String(row.Name));
     action->setCheckable(row.Checkable || row.Choice != TChoice::None);
-    if (*row.Shortcut != '\0') action->setShortcut(QKeySequence(QString::fromUtf8(row.Shortcut)));
+    if (*row.Shortcut != '\0') {
+      action->setShortcut(QKeySequence(QString::fromUtf8(row.Shortcut)));
+      // On the window too, so the key works whatever menu shows the command (a pop-up's would not).
+      addAction(action);
+    }
     if (row.Choice != TChoice::None) groups.at(row.Choice)->addAction(action);
     if (row.Execute != nullptr) {
       connect(action, &QAction::triggered, this,
