@@ -1,4 +1,5 @@
 #include "gui/guifontsample.h"
+#include "gui/paintbox.h"
 
 #include "lang/additionaltexts.h"
 #include "lang/guilang.h"
@@ -42,11 +43,6 @@ const char *const kBodyText =
 std::vector<TfmFontSample *> &OpenWindows() {
   static std::vector<TfmFontSample *> windows;
   return windows;
-}
-
-QColor ToQColor(TColor color) {
-  const TColorBytes bytes = ColorToBytes(color);
-  return QColor(bytes.red, bytes.green, bytes.blue);
 }
 
 // The swatch a colour box shows before an entry's name.

@@ -1,4 +1,5 @@
 #include "gui/guiwheels.h"
+#include "gui/paintbox.h"
 
 #include "gui/userdialogs.h"
 #include "lang/guilang.h"
@@ -21,11 +22,6 @@ constexpr int kMinimumSize = 370;
 constexpr int kPointerLength = 20;  // how far the pointer lines reach beyond the rim
 constexpr int kLargestHub = 60;
 const QColor kRimGrey(128, 128, 128);
-
-QColor ToQColor(TColor color) {
-  const TColorBytes b = ColorToBytes(color);
-  return QColor(b.red, b.green, b.blue);
-}
 
 // The square around the centre with corners `radius` away, as a painter takes it.
 QRect CircleBox(QPoint centre, int radius) {

@@ -89,7 +89,7 @@ public:
 
   // The colour at screen point (x, y): the pixel for area 1, else the mean of the
   // area × area block; points off the display read as 0xFFFFFFFF (255 per channel).
-  virtual TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t areaSize) = 0;
+  virtual TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t area) = 0;
 
   // Copies the screen rectangle `source` into `dest` of `canvas`, each screen pixel
   // repeated as a block; cells off the display are black.

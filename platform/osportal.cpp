@@ -78,8 +78,8 @@ THotKeyStatus TColorSamplerPortal::ApplyHotKey() {
   return {THotKeyStatus::Registered, 0, {}};
 }
 
-TColor TColorSamplerPortal::SampleColor(std::int32_t x, std::int32_t y, std::int32_t areaSize) {
-  return SampleFromScreen(FScreen, x, y, areaSize);
+TColor TColorSamplerPortal::SampleColor(std::int32_t x, std::int32_t y, std::int32_t area) {
+  return SampleFromScreen(FScreen, x, y, area);
 }
 
 void TColorSamplerPortal::DrawMagnified(const TRect &source, const TRect &dest, QPainter &canvas) {

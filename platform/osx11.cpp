@@ -162,8 +162,8 @@ bool TColorSamplerX11::ReadInside(const TRect &rect, TColor *out) {
 
 TPixelBlock TColorSamplerX11::ReadBlock(const TRect &rect) { return ReadPixelBlock(*this, rect); }
 
-TColor TColorSamplerX11::SampleColor(std::int32_t x, std::int32_t y, std::int32_t areaSize) {
-  return SampleFromScreen(*this, x, y, areaSize);
+TColor TColorSamplerX11::SampleColor(std::int32_t x, std::int32_t y, std::int32_t area) {
+  return SampleFromScreen(*this, x, y, area);
 }
 
 void TColorSamplerX11::DrawMagnified(const TRect &source, const TRect &dest, QPainter &canvas) {

@@ -27,7 +27,7 @@ public:
   ~TColorSamplerX11() override;
 
   THotKeyStatus ApplyHotKey() override;
-  TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t areaSize) override;
+  TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t area) override;
   void DrawMagnified(const TRect &source, const TRect &dest, QPainter &canvas) override;
   QPoint CursorPos() override;
   void SetCursorPos(QPoint pos) override;

@@ -20,7 +20,7 @@ std::int32_t Saturate(std::int64_t v) {
 // A guard against absurd requests; the largest real one is the magnifier's source.
 constexpr std::int64_t kMaxBlockCells = std::int64_t{1} << 24;
 
-std::int32_t ClampArea(std::int32_t areaSize) { return std::clamp(areaSize, 1, kMaxSampleArea); }
+std::int32_t ClampArea(std::int32_t area) { return std::clamp(area, 1, kMaxSampleArea); }
 
 }  // namespace
 
@@ -91,14 +91,14 @@ TColor AverageColor(const TPixelBlock &block, std::int32_t x, std::int32_t y, st
   return BytesToColor(MakeColorBytes(channel(red), channel(green), channel(blue)));
 }
 
-TColor SampleFromScreen(TScreenSource &screen, std::int32_t x, std::int32_t y, std::int32_t areaSize) {
-  return SampleFromBlock(ReadPixelBlock(screen, SampleRect(x, y, areaSize)), x, y, areaSize);
+TColor SampleFromScreen(TScreenSource &screen, std::int32_t x, std::int32_t y, std::int32_t area) {
+  return SampleFromBlock(ReadPixelBlock(screen, SampleRect(x, y, area)), x, y, area);
 }
 
-TColor SampleFromBlock(const TPixelBlock &block, std::int32_t x, std::int32_t y, std::int32_t areaSize) {
-  areaSize = ClampArea(areaSize);
-  if (areaSize == 1) return block.At(x, y);
-  return AverageColor(block, x, y, areaSize);
+TColor SampleFromBlock(const TPixelBlock &block, std::int32_t x, std::int32_t y, std::int32_t area) {
+  area = ClampArea(area);
+  if (area == 1) return block.At(x, y);
+  return AverageColor(block, x, y, area);
 }
 
 bool BlockHolds(const TPixelBlock &block, const TRect &rect) {

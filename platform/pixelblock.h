@@ -58,9 +58,9 @@ TRect SampleRect(std::int32_t x, std::int32_t y, std::int32_t n);
 
 // Area 1: the pixel itself (kUnreadableColor off the display). Other areas: AverageColor.
 // Sizes below 1 count as 1 and above kMaxSampleArea as kMaxSampleArea.
-TColor SampleFromScreen(TScreenSource &screen, std::int32_t x, std::int32_t y, std::int32_t areaSize);
-// The same from a block already read, which holds SampleRect(x, y, areaSize).
-TColor SampleFromBlock(const TPixelBlock &block, std::int32_t x, std::int32_t y, std::int32_t areaSize);
+TColor SampleFromScreen(TScreenSource &screen, std::int32_t x, std::int32_t y, std::int32_t area);
+// The same from a block already read, which holds SampleRect(x, y, area).
+TColor SampleFromBlock(const TPixelBlock &block, std::int32_t x, std::int32_t y, std::int32_t area);
 
 // The block as an opaque RGB32 image; unreadable cells are black.
 QImage PixelBlockImage(const TPixelBlock &block);
