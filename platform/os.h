@@ -88,7 +88,8 @@ public:
   virtual THotKeyStatus ApplyHotKey() = 0;
 
   // The colour at screen point (x, y): the pixel for area 1, else the mean of the
-  // area × area block; points off the display read as 0xFFFFFFFF (255 per channel).
+  // area × area block's points on the display; 0xFFFFFFFF (kUnreadableColor) when none
+  // of them is on it.
   virtual TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t areaSize) = 0;
 
   // Copies the screen rectangle `source` into `dest` of `canvas`, each screen pixel
