@@ -139,6 +139,11 @@ QString ChooseDisplayPlatform();
 // managers honour past their focus-stealing rules; un-minimises and raises it.
 void BringToFront(QWindow *window);
 
+// Keeps `window` in front of `owner` from now on, as its transient: the window manager
+// stacks it above the owner and minimises it with it. On X11 the link is written for a
+// plain window too (Qt writes it for dialogs only), and again after each later show.
+void KeepInFrontOf(QWindow *window, QWindow *owner);
+
 // ---- Keys and pointer ---------------------------------------------------------
 
 // The modifier set of a Qt key event (Qt's Meta is the Super/Windows key).

@@ -10,7 +10,7 @@ packages=(
   libxcb1-dev libxcb-keysyms1-dev libxcb-xtest0-dev libxcb-shm0-dev libxcb-damage0-dev x11proto-dev
   libxkbcommon-dev libxkbcommon-x11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick
+  xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick openbox
   locales
   clang libclang-rt-14-dev heaptrack
   help2man desktop-file-utils appstream debootstrap
