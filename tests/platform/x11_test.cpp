@@ -416,7 +416,7 @@ TEST_F(X11, CliPicksTheExactColour) {
   r = Pick({"--at", "7,17", "--area", "5", "--to", "rgb"});
   EXPECT_EQ(r.out, expect(0x858585, ntRgb));
   // At the corner only the points on the display count; none on it is an error.
-  r = Pick({"--at", "0,0", "--area", "5"});
+  r = Pick({"--at", "0,0", "--area", "3"});  // the 2 × 2 black corner
   EXPECT_EQ(r.out, expect(0, ntHtml));
   for (const auto &[at, area] : {std::pair{"-1,0", "1"}, std::pair{"-3,-3", "3"}}) {
     r = Pick({"--at", at, "--area", area});
