@@ -64,6 +64,10 @@ QList<qulonglong> WindowProperty(const QStringList &where, const QString &proper
 class PickerWindows : public test::PickerTest {
 protected:
   void SetUp() override {
+    // A window manager of our own never goes on a display others use, and the screen
+    // has room for a window beside the main one.
+    qunsetenv("DISPLAY");
+    qputenv("HUEVANE_TEST_SCREEN", "1280x800x24");
     PickerTest::SetUp();
     if (HasFatalFailure()) return;
     wm = std::make_unique<QProcess>();
