@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string>
 
 namespace huevane::cli {
 
@@ -17,8 +18,8 @@ constexpr std::string_view kCommand = "pick";
 constexpr std::string_view kUsage =
     "usage: huevane-cli pick [--area 1|3|5] [--at X,Y] [--to FORMAT] [--no-hash]\n"
     "  The colour of the screen pixel under the pointer (or at X,Y in screen pixels),\n"
-    "  or the mean of the 3 x 3 or 5 x 5 block around it. Points off the display read\n"
-    "  as white.\n";
+    "  or the mean of the 3 x 3 or 5 x 5 block around it; points off the display are\n"
+    "  left out of the mean. A point whose block is wholly off the display is an error.\n";
 
 std::optional<std::int32_t> ParseCoordinate(std::string_view text) {
   std::int32_t value = 0;
@@ -65,6 +66,10 @@ int RunPick(const Args &args) {
   }
   const QPoint point = at ? *at : sampler->CursorPos();
   const TColor color = sampler->SampleColor(point.x(), point.y(), area);
+  if (color == kUnreadableColor) {
+    ReportError(kCommand, std::to_string(point.x()) + "," + std::to_string(point.y()) + " is off the display");
+    return kExitUnreadable;
+  }
   return PrintColors(kCommand, {&color, 1}, line->output);
 }
 

@@ -1,10 +1,13 @@
 #include "gui/guiwheels.h"
 #include "gui/paintbox.h"
 
+#include "gui/besideowner.h"
 #include "gui/userdialogs.h"
 #include "lang/guilang.h"
+#include "platform/os.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QShowEvent>
@@ -83,6 +86,14 @@ void TfmWheels::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
 }
 
+void TfmWheels::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void TfmWheels::paintEvent(QPaintEvent *) {
   QPainter canvas(this);
   PaintWheel(canvas, TRect{0, 0, width(), height()});
@@ -155,10 +166,9 @@ TfmWheels *ShowWheel(QWidget *owner, TColor currentColor, TWheelKind kind, int c
     QWidget *ownerWindow = owner->window();
     // Destroyed with its owner, as the application would at its end.
     QObject::connect(ownerWindow, &QObject::destroyed, wheel, [wheel] { delete wheel; });
-    wheel->move(ownerWindow->frameGeometry().center() - wheel->rect().center());
+    PlaceBeside(wheel, ownerWindow);
     wheel->winId();
-    if (QWindow *ownerHandle = ownerWindow->windowHandle())
-      wheel->windowHandle()->setTransientParent(ownerHandle);
+    KeepInFrontOf(wheel->windowHandle(), ownerWindow->windowHandle());
   }
   wheel->show();
   return wheel;

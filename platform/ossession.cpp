@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QWindow>
 
 namespace huevane {
 
@@ -104,6 +105,13 @@ QString ChooseDisplayPlatform() {
   // it. X11 through XWayland when Qt's Wayland plugin is missing.
   qputenv("QT_QPA_PLATFORM", "wayland;xcb");
   return {};
+}
+
+void KeepInFrontOf(QWindow *window, QWindow *owner) {
+  if (window == nullptr || owner == nullptr) return;
+  window->setTransientParent(owner);
+  // Also in a Wayland session whose windows go through XWayland.
+  X11KeepInFrontOf(window, owner);
 }
 
 void BringToFront(QWindow *window) {

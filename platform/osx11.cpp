@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -386,6 +387,28 @@ void X11BringToFront(QWindow *window) {
   xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char *>(&event));
   xcb_flush(c);
+}
+
+void X11KeepInFrontOf(QWindow *window, QWindow *owner) {
+  if (qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  auto write = [window, ownerGuard = QPointer<QWindow>(owner)] {
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || ownerGuard.isNull() || !window->isVisible()) return;
+    xcb_connection_t *c = x11->connection();
+    const xcb_window_t parent = static_cast<xcb_window_t>(ownerGuard->winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &parent);
+    xcb_flush(c);
+  };
+  // Qt removes the property from a plain window each time it maps it: written again once
+  // the show is over.
+  QObject::connect(
+      window, &QWindow::visibleChanged, window,
+      [write](bool visible) {
+        if (visible) write();
+      },
+      Qt::QueuedConnection);
+  write();
 }
 
 QString X11ChooseDisplayPlatform() {

@@ -91,5 +91,6 @@ std::unique_ptr<TColorSampler> CreateX11Sampler(QString *error);
 QString X11DisplayProblem();
 QString X11ChooseDisplayPlatform();
 void X11BringToFront(QWindow *window);
+void X11KeepInFrontOf(QWindow *window, QWindow *owner);
 
 }  // namespace huevane

@@ -13,10 +13,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # Running: Qt's own texts in the chosen language, Wayland windows.
   qt6-translations-l10n qt6-wayland
-  # The test suite: an X server, keys pressed, keyboard layouts, the fonts the painted
+  # The designed face's metrics (Wine's Tahoma), loaded as an application font.
+  fonts-wine
+  # The test suite: an X server, keys pressed, keyboard layouts, a window manager and
+  # xprop for stacking and transient checks, the fonts the painted
   # pixels assume, the sources of the German locale it builds, and a message bus for
   # the portal's tests.
-  xvfb xdotool x11-xkb-utils fonts-dejavu-core locales dbus-daemon
+  xvfb xdotool x11-xkb-utils openbox x11-utils fonts-dejavu-core locales dbus-daemon
   "$@"
 )
 

@@ -148,7 +148,7 @@ TEST_F(Picker, WithoutAnXDisplayItSaysSoInOneLine) {
     const char *wayland;
     const char *says;
   } cases[] = {
-      {nullptr, nullptr, "DISPLAY is not set"},
+      {nullptr, nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set); Huevane needs an X11 or a Wayland session."},
       {":9999", nullptr, "cannot open the X display \":9999\""},
       {nullptr, "wayland-0", "DISPLAY is not set"},  // Wayland without XWayland
   };
