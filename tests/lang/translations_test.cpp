@@ -44,7 +44,8 @@ const TIniDocument &AdditionalTexts() {
 constexpr std::array<std::string_view, 10> kNonLatinLanguages = {
     "Russian", "Bulgarian", "Serbian (Cyrillic)", "Greek", "Arabic", "Thai",
     "Chinese (Traditional)", "Chinese (Simplified)", "Japanese", "Korean"};
-constexpr std::array<std::string_view, 6> kLatinTokens = {"Huevane", "HTML", "RGB", "RYB", "OK", "%s"};
+constexpr std::array<std::string_view, 9> kLatinTokens = {"Huevane", "HTML", "RGB", "RYB", "OK", "%s",
+                                                          "GIMP", "CSS", "JSON"};
 
 // The Latin letters left in `value` once the allowed tokens are taken out.
 QString StrayLatinLetters(const std::string &value) {
