@@ -31,13 +31,18 @@ TColorListLoad LoadColorList(const QString &fileName, TColorList &list, TComment
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return failed();
 
-  list.Clear();
-  comments.Clear();
+  TColorList read;
+  TComments readComments;
   const TColorListParse parse = ParseColorListText(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), list, comments);
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), read, readComments);
   result.entries = parse.entries;
+  result.status = parse.Ok() ? TLoadStatus::Loaded : TLoadStatus::Failed;
+  // A file that is no colour list at all costs the user nothing.
+  if (result.Replaced()) {
+    list = std::move(read);
+    comments = std::move(readComments);
+  }
   if (!parse.Ok()) return failed();
-  result.status = TLoadStatus::Loaded;
   return result;
 }
 
