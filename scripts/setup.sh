@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkgconf
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev qt6-translations-l10n qt6-wayland fonts-dejavu-core
-  libxcb1-dev libxcb-keysyms1-dev libxcb-xtest0-dev libxcb-shm0-dev libxcb-damage0-dev x11proto-dev
+  libxcb1-dev libxcb-keysyms1-dev libxcb-xtest0-dev libxcb-record0-dev libxcb-shm0-dev libxcb-damage0-dev x11proto-dev
   libxkbcommon-dev libxkbcommon-x11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick
