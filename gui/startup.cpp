@@ -2,6 +2,7 @@
 
 #include "gui/appicon.h"
 #include "gui/commandline.h"
+#include "gui/deferredicons.h"
 #include "gui/guimain.h"
 #include "gui/startmode.h"
 #include "platform/os.h"
@@ -60,6 +61,8 @@ int RunPicker(int argc, char *argv[]) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Huevane"));
+  // No image-format plugin is loaded until a picture needs one.
+  QApplication::setStyle(new TDeferredIconStyle);
   // The desktop entry's name, which window managers match the window against.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.huevane.Huevane"));
   for (const QString &unknown : UnknownArguments(QApplication::arguments().mid(1))) {

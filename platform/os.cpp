@@ -93,6 +93,8 @@ TColorSampler::~TColorSampler() = default;
 
 TPixelBlock TColorSampler::ReadBlock(const TRect &) { return {}; }
 
+bool TColorSampler::WatchPointer(QPoint, std::function<void()>) { return false; }
+
 THotKeyStatus TColorSampler::SetHotKey(QObject *ownerWindow, TShortCut value) {
   FOwnerWindow = ownerWindow;
   FShortCut = value;

@@ -9,7 +9,7 @@ packages=(
   # Building (help2man writes the man pages every build makes).
   build-essential cmake ninja-build pkgconf help2man
   qt6-base-dev qt6-svg-dev
-  libxcb1-dev libxcb-keysyms1-dev libxcb-xtest0-dev x11proto-dev libxkbcommon-dev libxkbcommon-x11-dev
+  libxcb1-dev libxcb-keysyms1-dev libxcb-xtest0-dev libxcb-record0-dev x11proto-dev libxkbcommon-dev libxkbcommon-x11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # Running: Qt's own texts in the chosen language, Wayland windows.
   qt6-translations-l10n qt6-wayland

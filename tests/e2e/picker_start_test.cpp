@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
@@ -140,6 +141,17 @@ TEST_F(Picker, WithoutARuntimeFolderBothStartsAreQuiet) {
   EXPECT_EQ(first->state(), QProcess::Running);
   EXPECT_EQ(first->readAllStandardError().toStdString(), "");
   EXPECT_TRUE(QFileInfo(tmp.path() + QStringLiteral("/huevane-%1").arg(::getuid())).isDir());
+}
+
+// An X11 start maps only what it uses: no network module (the single-instance socket is
+// a plain Unix one).
+TEST_F(Picker, AnX11StartLoadsNoNetworkModule) {
+  StartFirst(env);
+  ASSERT_NE(WaitForWindow(), 0u);
+  QFile maps(QStringLiteral("/proc/%1/maps").arg(first->processId()));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QByteArray mapped = maps.readAll();
+  EXPECT_FALSE(mapped.contains("libQt6Network")) << "Qt Network is loaded";
 }
 
 TEST_F(Picker, WithoutAnXDisplayItSaysSoInOneLine) {
