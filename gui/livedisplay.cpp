@@ -4,6 +4,7 @@
 #include "gui/paintbox.h"
 #include "gui/zoomview.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -29,16 +30,37 @@ TLiveDisplay::TLiveDisplay(QWidget *client, TSources sources, QObject *owner)
   connect(FTimer, &QTimer::timeout, this, [this] { Tick(); });
 }
 
-void TLiveDisplay::Start() { FTimer->start(); }
+void TLiveDisplay::Start() {
+  FStarted = true;
+  // Told when the window comes back from minimised.
+  FClient->window()->installEventFilter(this);
+  FTimer->start();
+}
 
-void TLiveDisplay::Stop() { FTimer->stop(); }
+void TLiveDisplay::Stop() {
+  FStarted = false;
+  FClient->window()->removeEventFilter(this);
+  FTimer->stop();
+  if (TColorSampler *sampler = FSources.Sampler()) sampler->StopWatchingPointer();
+}
 
 void TLiveDisplay::Tick() {
   TColorSampler *sampler = FSources.Sampler();
-  if (FClient->window()->isMinimized() || sampler == nullptr) return;
-  // An unmoved pointer costs this one read and nothing else.
+  if (sampler == nullptr) return;
+  if (FClient->window()->isMinimized()) {
+    // Frozen, at no cost, until the window comes back.
+    sampler->StopWatchingPointer();
+    FTimer->stop();
+    return;
+  }
+  // An unmoved pointer costs this one read and nothing else; a long still one not even
+  // that.
   const QPoint p = sampler->CursorPos();
-  if (p == FCursorPos) return;
+  if (p == FCursorPos) {
+    if (++FStillTicks >= kStillTicksBeforeRest) Rest(p);
+    return;
+  }
+  FStillTicks = 0;
   FCursorPos = p;
   // One read serves the sample and the magnified view's coming repaint.
   const int area = FSources.SampleArea(), factor = FSources.ZoomFactor();
@@ -55,6 +77,25 @@ void TLiveDisplay::Tick() {
   FCursorColor = area != 0 && BlockHolds(FTickBlock, sampled) ? SampleFromBlock(FTickBlock, p.x(), p.y(), area)
                                                                : SampleUnderCursor();
   ShowCursorSample();
+}
+
+void TLiveDisplay::Rest(QPoint from) {
+  if (FSources.Sampler()->WatchPointer(from, [this] { Wake(); })) FTimer->stop();
+}
+
+void TLiveDisplay::Wake() {
+  FStillTicks = 0;
+  if (!FStarted || FTimer->isActive()) return;
+  FTimer->start();
+  // The move shows now, not one tick later.
+  Tick();
+}
+
+bool TLiveDisplay::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::WindowStateChange && watched == FClient->window() && !FClient->window()->isMinimized()) {
+    Wake();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 TColor TLiveDisplay::SampleUnderCursor() {

@@ -11,7 +11,10 @@
 #include "model/wheel.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QImageReader>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 using namespace huevane;
@@ -72,7 +75,10 @@ void TfmColorPicker::UpdateWindowHeight() {
 }
 
 void TfmColorPicker::UpdateExpandGlyph() {
-  FExpandButton->setIcon(QIcon(FCollapsed ? QStringLiteral(":/DOWN") : QStringLiteral(":/UP")));
+  // Read as the XPM it is: left to guess, Qt loads every image plugin to ask each.
+  QImageReader glyph(FCollapsed ? QStringLiteral(":/DOWN") : QStringLiteral(":/UP"), "XPM");
+  glyph.setAutoDetectImageFormat(false);
+  FExpandButton->setIcon(QIcon(QPixmap::fromImage(glyph.read())));
 }
 
 // ---- Tools and Help ---------------------------------------------------------------

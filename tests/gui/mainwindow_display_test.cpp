@@ -2,9 +2,12 @@
 // read back from the painted controls.
 #include "tests/gui/mainwindowfixture.h"
 
+#include "gui/livedisplay.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
 
 namespace huevane::test {
 namespace {
@@ -71,6 +74,53 @@ TEST_F(LiveDisplay, MinimisedWindowIgnoresTheTick) {
   EXPECT_EQ(sampler->CursorReads, 0);
   EXPECT_EQ(window->CursorPos(), QPoint(0, 0));
   EXPECT_EQ(Control<QLabel>("lbPosition")->text(), QStringLiteral("Position"));
+}
+
+TEST_F(LiveDisplay, AStillPointerRestsTheTickAndAMoveWakesIt) {
+  prepareSampler = [](TFakeSampler &fake) { fake.Watches = true; };
+  Create();
+  window->show();
+  QApplication::processEvents();
+  QTimer *timer = Control<QTimer>("Timer");
+  timer->start();
+  MoveTo(200, 100);
+  sampler->CursorReads = sampler->PixelReads = 0;
+
+  // Still ticks read the pointer only, until the tick rests and reads nothing at all.
+  for (int i = 0; i < TLiveDisplay::kStillTicksBeforeRest; ++i) Tick();
+  EXPECT_FALSE(timer->isActive());
+  EXPECT_TRUE(sampler->Watching());
+  EXPECT_EQ(sampler->CursorReads, TLiveDisplay::kStillTicksBeforeRest);
+  EXPECT_EQ(sampler->PixelReads, 0);
+  QApplication::processEvents();
+
+  // A move shows at once, and the tick runs again.
+  sampler->SetCursorPos(QPoint(201, 100));
+  EXPECT_EQ(Control<QLabel>("lbPosition")->text(), QStringLiteral("[201, 100]"));
+  EXPECT_EQ(window->CursorColor(), PatternColor(201, 100));
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_FALSE(sampler->Watching());
+
+  // A pick after rest takes the pointer's own place.
+  for (int i = 0; i < TLiveDisplay::kStillTicksBeforeRest; ++i) Tick();
+  ASSERT_FALSE(timer->isActive());
+  sampler->PressHotKey();
+  QApplication::processEvents();
+  EXPECT_EQ(window->CurrentColor(), PatternColor(201, 100));
+
+  // Minimised: frozen, with neither timer nor watch; back again, it follows at once.
+  window->showMinimized();
+  QApplication::processEvents();
+  Tick();
+  EXPECT_FALSE(timer->isActive());
+  EXPECT_FALSE(sampler->Watching());
+  sampler->SetCursorPos(QPoint(300, 50));
+  EXPECT_EQ(window->CursorPos(), QPoint(201, 100));
+  window->showNormal();
+  QApplication::processEvents();
+  EXPECT_EQ(window->CursorPos(), QPoint(300, 50));
+  EXPECT_TRUE(timer->isActive());
+  timer->stop();
 }
 
 TEST_F(LiveDisplay, SwatchIsFramedColourWithTheAreaLabel) {
