@@ -21,14 +21,23 @@ enum Notation : int {
   ntHsl255 = 6,
   ntHsl240 = 7,
   ntCmyk = 8,
+  // CSS forms, written for copies and the command line but not in the drop-down.
+  ntCssRgb = 9,
+  ntCssHsl = 10,
+  ntOklch = 11,
 };
-inline constexpr int kNotationCount = 9;
+inline constexpr int kNotationCount = 9;  // the drop-down's
+inline constexpr int kWrittenNotationCount = 12;  // with the CSS forms
 
 // The drop-down's entry texts (not translated).
 inline constexpr std::array<std::string_view, kNotationCount> kNotationNames = {
     "HTML", "RGB", "RGB [0,1]", "HEX", "HSB/HSV", "HSL", "HSL (255)", "HSL (240)", "CMYK"};
 
-// The colour in notation `notation` (0..8); any other index, -1 included, gives "".
+// Every notation's name for scripts and the command line (--to), by index.
+inline constexpr std::array<std::string_view, kWrittenNotationCount> kNotationKeys = {
+    "html", "rgb", "rgb01", "hex", "hsv", "hsl", "hsl255", "hsl240", "cmyk", "css-rgb", "css-hsl", "oklch"};
+
+// The colour in notation `notation` (0..11); any other index, -1 included, gives "".
 // `showHash` puts "#" in front of the HTML form; `decimalSeparator` is the user's
 // (RGB [0,1] only).
 std::string FormatColorText(TColor color, int notation, bool showHash,
@@ -36,7 +45,7 @@ std::string FormatColorText(TColor color, int notation, bool showHash,
 // The same text appended to `out`, for callers that write many colours.
 void AppendColorText(std::string &out, TColor color, int notation, bool showHash,
                      std::string_view decimalSeparator = ".");
-// The nine notations in order, separated by TABs, appended to `out`.
+// The nine notations of the drop-down in order, separated by TABs, appended to `out`.
 void AppendAllColorTexts(std::string &out, TColor color, bool showHash, std::string_view decimalSeparator = ".");
 
 // The formatting steps of the HSB/HSV, HSL, HSL (255)/(240) and CMYK notations.
@@ -51,7 +60,9 @@ std::string FormatCMYK(const TCMYK &cmyk);
 
 // Reads text typed into the current-value box: six hex digits (optionally after
 // "#" and/or "0x"), or three whole numbers 0..255 (optional sign, decimal
-// digits) separated by commas and/or blanks. Anything else gives nothing.
-std::optional<TColor> ParseTypedColor(std::string_view text);
+// digits) separated by commas and/or blanks; the HSB/HSV, HSL, CMYK and RGB [0,1]
+// notations by their form (RGB [0,1] with the point or `decimalSeparator`); and
+// the sRGB forms of CSS (see ReadCssColor). Anything else gives nothing.
+std::optional<TColor> ParseTypedColor(std::string_view text, std::string_view decimalSeparator = ".");
 
 }  // namespace huevane
