@@ -1,5 +1,6 @@
-// huevane-cli list FILE: prints a colour list file as the list view labels its
-// entries, and converts it with --text / --html using the program's own writers.
+// huevane-cli list FILE: prints a colour list file or GIMP palette as the list view
+// labels its entries, and converts it with --text, --html, --gpl, --css and --json
+// using the program's own writers.
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
@@ -21,8 +22,10 @@ namespace {
 constexpr std::string_view kCommand = "list";
 constexpr std::string_view kUsage =
     "usage: huevane-cli list FILE [--to FORMAT] [--no-hash] [--text OUT] [--html OUT]\n"
-    "  Prints the colour list file FILE one entry a line (the colour, then its comment);\n"
-    "  --text and --html also write the list as a text file or an HTML page.\n";
+    "                        [--gpl OUT] [--css OUT] [--json OUT]\n"
+    "  Prints the colour list file or GIMP palette FILE one entry a line (the colour,\n"
+    "  then its comment); --text, --html, --gpl, --css and --json also write the list\n"
+    "  as a text file, an HTML page, a GIMP palette, CSS custom properties or JSON.\n";
 
 // Prints the entries as the list view labels them; false when stdout failed.
 bool PrintEntries(const TColorList &list, const TComments &comments, const OutputOptions &output) {
@@ -54,7 +57,8 @@ bool Report(const QString &error) {
 int RunList(const Args &args) {
   int status = kExitOk;
   const std::optional<CommandLine> line =
-      ReadCommandLine(args, {{"--text", true}, {"--html", true}}, kCommand, kUsage, status);
+      ReadCommandLine(args, {{"--text", true}, {"--html", true}, {"--gpl", true}, {"--css", true}, {"--json", true}},
+                      kCommand, kUsage, status);
   if (!line) return status;
   if (line->args.operands.size() != 1) return UsageError(kCommand, "one FILE is needed", kUsage);
   const std::string &file = line->args.operands.front();
@@ -86,6 +90,16 @@ int RunList(const Args &args) {
       htmlOut && !SaveColorListAsHtml(QFile::decodeName(htmlOut->c_str()), list, comments,
                                       formatColor, &error)) {
     ok = Report(error);
+  }
+  using TSave = bool (*)(const QString &, const TColorList &, const TComments &, QString *);
+  const std::pair<std::string_view, TSave> palettes[] = {{"--gpl", SaveColorListAsGimpPalette},
+                                                         {"--css", SaveColorListAsCssProperties},
+                                                         {"--json", SaveColorListAsJson}};
+  for (const auto &[option, save] : palettes) {
+    if (const std::string *out = line->args.Find(option);
+        out && !save(QFile::decodeName(out->c_str()), list, comments, &error)) {
+      ok = Report(error);
+    }
   }
   return ok ? kExitOk : kExitUnreadable;
 }

@@ -9,9 +9,6 @@ namespace huevane::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, kNotationCount> kFormatNames = {
-    "html", "rgb", "rgb01", "hex", "hsv", "hsl", "hsl255", "hsl240", "cmyk"};
-
 std::string &DecimalSeparator() {
   static std::string separator = ".";
   return separator;
@@ -21,8 +18,8 @@ std::string &DecimalSeparator() {
 
 std::optional<int> ParseFormatName(std::string_view name) {
   if (name == "all") return kAllFormats;
-  for (int i = 0; i < kNotationCount; ++i) {
-    if (kFormatNames[i] == name) return i;
+  for (int i = 0; i < kWrittenNotationCount; ++i) {
+    if (kNotationKeys[i] == name) return i;
   }
   return std::nullopt;
 }

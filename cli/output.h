@@ -9,8 +9,8 @@
 
 namespace huevane::cli {
 
-// FORMAT names html, rgb, rgb01, hex, hsv, hsl, hsl255, hsl240, cmyk map to the
-// notation indices 0..8; "all" is kAllFormats.
+// FORMAT names are the model's notation keys (html ... cmyk, css-rgb, css-hsl,
+// oklch), mapping to their notation indices; "all" is kAllFormats.
 inline constexpr int kAllFormats = -2;
 std::optional<int> ParseFormatName(std::string_view name);
 

@@ -5,7 +5,7 @@ _huevane_cli() {
   _init_completion || return
 
   local commands='convert mix harmonious wheel list pick contrast'
-  local formats='html rgb rgb01 hex hsv hsl hsl255 hsl240 cmyk all'
+  local formats='html rgb rgb01 hex hsv hsl hsl255 hsl240 cmyk css-rgb css-hsl oklch all'
 
   if [[ $cword -eq 1 ]]; then
     COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
@@ -19,7 +19,7 @@ _huevane_cli() {
     --count) COMPREPLY=($(compgen -W '6 18 36 54' -- "$cur")); return ;;
     --area) COMPREPLY=($(compgen -W '1 3 5' -- "$cur")); return ;;
     --at) return ;;
-    --text | --html) _filedir; return ;;
+    --text | --html | --gpl | --css | --json) _filedir; return ;;
   esac
 
   local options
@@ -28,7 +28,7 @@ _huevane_cli() {
     mix) options='--mode --to' ;;
     harmonious) options='--to' ;;
     wheel) options='--kind --count --to' ;;
-    list) options='--to --no-hash --text --html' ;;
+    list) options='--to --no-hash --text --html --gpl --css --json' ;;
     pick) options='--area --at --to' ;;
     contrast) options='' ;;
     *) return ;;

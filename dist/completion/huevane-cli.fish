@@ -1,7 +1,7 @@
 # fish completion for huevane-cli
 
 set -l commands convert mix harmonious wheel list pick contrast
-set -l formats 'html rgb rgb01 hex hsv hsl hsl255 hsl240 cmyk all'
+set -l formats 'html rgb rgb01 hex hsv hsl hsl255 hsl240 cmyk css-rgb css-hsl oklch all'
 
 complete -c huevane-cli -f
 complete -c huevane-cli -n "not __fish_seen_subcommand_from $commands" -l help -d 'Display help and exit'
@@ -23,5 +23,8 @@ complete -c huevane-cli -n "__fish_seen_subcommand_from wheel" -l count -x -a '6
 complete -c huevane-cli -n "__fish_seen_subcommand_from list" -F
 complete -c huevane-cli -n "__fish_seen_subcommand_from list" -l text -r -F -d 'Write the list as text'
 complete -c huevane-cli -n "__fish_seen_subcommand_from list" -l html -r -F -d 'Write the list as an HTML page'
+complete -c huevane-cli -n "__fish_seen_subcommand_from list" -l gpl -r -F -d 'Write the list as a GIMP palette'
+complete -c huevane-cli -n "__fish_seen_subcommand_from list" -l css -r -F -d 'Write the list as CSS custom properties'
+complete -c huevane-cli -n "__fish_seen_subcommand_from list" -l json -r -F -d 'Write the list as JSON'
 complete -c huevane-cli -n "__fish_seen_subcommand_from pick" -l area -x -a '1 3 5' -d 'Sample area'
 complete -c huevane-cli -n "__fish_seen_subcommand_from pick" -l at -x -d 'Screen point X,Y'

@@ -51,6 +51,29 @@ TEST_F(CliList, ConvertsWithTheProgramsWriters) {
   EXPECT_TRUE(page.contains("<td>0000FF</td>\r\n<td>&lt;i&gt;deep&lt;/i&gt;</td>\r\n")) << page.toStdString();
 }
 
+// A GIMP palette is read by its content; the palette forms are written.
+TEST_F(CliList, ReadsAndWritesPalettes) {
+  WriteAll(Path("in.gpl"), "GIMP Palette\nName: In\n#\n255 128   0\tSky\n  0   0 255\t#0000FF\n");
+  const CliResult run = List({Path("in.gpl"), "--to", "css-rgb", "--gpl", Path("Out.gpl"), "--css",
+                              Path("out.css"), "--json", Path("out.json")});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "rgb(255 128 0) Sky\nrgb(0 0 255)\n");
+  EXPECT_EQ(ReadAll(Path("Out.gpl")), "GIMP Palette\nName: Out\nColumns: 0\n#\n255 128   0\tSky\n  0   0 255\t#0000FF\n");
+  EXPECT_EQ(ReadAll(Path("out.css")), ":root {\n  --sky: #ff8000;\n  --color-2: #0000ff;\n}\n");
+  EXPECT_EQ(ReadAll(Path("out.json")),
+            "[\n  {\"hex\": \"#FF8000\", \"rgb\": [255, 128, 0], \"comment\": \"Sky\"},\n"
+            "  {\"hex\": \"#0000FF\", \"rgb\": [0, 0, 255], \"comment\": \"\"}\n]\n");
+
+  // Text -> palette -> text keeps every colour and comment.
+  ASSERT_EQ(List({Path("list.txt"), "--gpl", Path("list.gpl")}).exitCode, 0);
+  ASSERT_EQ(List({Path("list.gpl"), "--text", Path("again.txt")}).exitCode, 0);
+  EXPECT_EQ(ReadAll(Path("again.txt")), "FF 80 00 Sky\r\n00 00 FF <i>deep</i>\r\nFF 80 00 Sky\r\n");
+
+  const CliResult failed = List({Path("in.gpl"), "--json", Path("missing/out.json")});
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_NE(failed.err.find("out.json"), std::string::npos) << failed.err;
+}
+
 TEST_F(CliList, BadFilePrintsWhatCameBeforeAndFails) {
   WriteAll(Path("bad.txt"), "FF 80 00 one\r\n00 00 FF two\r\nnot a colour\r\n11 11 11\r\n");
   const CliResult run = List({Path("bad.txt"), "--text", Path("out.txt")});

@@ -21,6 +21,7 @@ struct TCheck {
   int notation;
   const char *separator;
   TDemand demand;
+  bool onlyWhenNamed = false;
 };
 
 // Failures of one notation over the colours first, first + step, ...
@@ -53,13 +54,14 @@ int main(int argc, char *argv[]) {
       {ntHsl, ".", SameText},     {ntCmyk, ".", SameText},    {ntCssRgb, ".", SameColor},
       {ntCssHsl, ".", SameColor},
       // Four decimals of chroma do not tell every colour apart: oklch() need only read.
-      {ntOklch, ".", Readable},
+      // The slowest by far, so only when named: notation_roundtrip_check oklch.
+      {ntOklch, ".", Readable, true},
   };
   const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   int failed = 0;
   for (const TCheck &check : checks) {
     // Names on the command line pick some of the checks.
-    bool wanted = argc == 1;
+    bool wanted = argc == 1 && !check.onlyWhenNamed;
     for (int i = 1; i < argc; ++i) wanted |= kNotationKeys[check.notation] == argv[i];
     if (!wanted) continue;
     const auto start = std::chrono::steady_clock::now();
