@@ -123,10 +123,10 @@ TEST(CliHarmonious, DominantChannelAndGrey) {
 }
 
 TEST(CliHarmonious, ExitStatus) {
-  CliResult r = RunCli({"harmonious", "blue"});
+  CliResult r = RunCli({"harmonious", "bleu"});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "huevane-cli: harmonious: cannot read a colour from \"blue\"\n");
+  EXPECT_EQ(r.err, "huevane-cli: harmonious: cannot read a colour from \"bleu\"\n");
   EXPECT_EQ(RunCli({"harmonious"}).exitCode, 2);
   EXPECT_EQ(RunCli({"harmonious", "#000000", "#FFFFFF"}).exitCode, 2);
   EXPECT_EQ(RunCli({"harmonious", "--count", "6", "#000000"}).exitCode, 2);
@@ -169,7 +169,7 @@ TEST(CliWheel, RefusalAndExitStatus) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, refusal);
   }
-  EXPECT_EQ(RunCli({"wheel", "--kind", "rgb", "red"}).exitCode, 1);
+  EXPECT_EQ(RunCli({"wheel", "--kind", "rgb", "rouge"}).exitCode, 1);
   EXPECT_EQ(RunCli({"wheel", "#FF0000"}).exitCode, 2);
   EXPECT_EQ(RunCli({"wheel", "--kind", "cmy", "#FF0000"}).exitCode, 2);
   EXPECT_EQ(RunCli({"wheel", "--kind", "rgb", "--count", "12", "#FF0000"}).exitCode, 2);
