@@ -95,29 +95,30 @@ int ClampByte(long double x) { return int(std::clamp(std::lround(x), 0L, 255L));
 // point rounded when there is none.
 TColor NearestWriting(const TPoint &point, const TFigures &wanted, TFigures (*figures)(TColorBytes)) {
   const int centre[3] = {ClampByte(point[0]), ClampByte(point[1]), ClampByte(point[2])};
-  // The rounded centre lies within sqrt(3)/2 of the point: once one offset matches, a
-  // nearer colour can only lie at an offset up to sqrt(3) longer.
   const TColorBytes rounded{std::uint8_t(centre[0]), std::uint8_t(centre[1]), std::uint8_t(centre[2])};
   // The rounded point is the nearest colour of all: most texts end here.
   if (figures(rounded) == wanted) return BytesToColor(rounded);
+  const auto distance2 = [&](int r, int g, int b) {
+    return (r - point[0]) * (r - point[0]) + (g - point[1]) * (g - point[1]) + (b - point[2]) * (b - point[2]);
+  };
+  // A colour at offset o from the centre lies at least |o| - |centre - point| from
+  // the point: once one matches at distance d, offsets beyond d + |centre - point|
+  // cannot be nearer.
+  const long double centreOff = std::sqrt(distance2(centre[0], centre[1], centre[2]));
   long double best = -1, limit = 0;
   TColor found = BytesToColor(rounded);
   for (const TOffset &o : Offsets()) {
     if (best >= 0 && o.norm2 > limit) break;
     const int r = centre[0] + o.dr, g = centre[1] + o.dg, b = centre[2] + o.db;
     if (r < 0 || r > 255 || g < 0 || g > 255 || b < 0 || b > 255) continue;
+    const long double d2 = distance2(r, g, b);
+    if (best >= 0 && d2 >= best) continue;
     const TColorBytes bytes{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
     if (figures(bytes) != wanted) continue;
-    const long double distance =
-        (r - point[0]) * (r - point[0]) + (g - point[1]) * (g - point[1]) + (b - point[2]) * (b - point[2]);
-    if (best < 0) {
-      const long double reach = std::sqrt(static_cast<long double>(o.norm2)) + 1.7321L;
-      limit = reach * reach;
-    }
-    if (best < 0 || distance < best) {
-      best = distance;
-      found = BytesToColor(bytes);
-    }
+    best = d2;
+    const long double reach = std::sqrt(best) + centreOff;
+    limit = reach * reach;
+    found = BytesToColor(bytes);
   }
   return found;
 }
