@@ -44,12 +44,12 @@ std::optional<ParsedArgs> ParseArgs(const Args &args, const std::vector<OptionSp
       if (known.name == name) option = &known;
     }
     if (option == nullptr) {
-      error = "unknown option '" + std::string(name) + "'";
+      error = "unknown option " + QuoteForMessage(name);
       return std::nullopt;
     }
     if (!option->takesValue) {
       if (equals != std::string::npos) {
-        error = "option '" + std::string(name) + "' takes no value";
+        error = "option " + QuoteForMessage(name) + " takes no value";
         return std::nullopt;
       }
       parsed.options.emplace_back(name, std::string());
@@ -58,7 +58,7 @@ std::optional<ParsedArgs> ParseArgs(const Args &args, const std::vector<OptionSp
     } else if (i + 1 < args.size()) {
       parsed.options.emplace_back(name, args[++i]);
     } else {
-      error = "option '" + std::string(name) + "' needs a value";
+      error = "option " + QuoteForMessage(name) + " needs a value";
       return std::nullopt;
     }
   }
@@ -70,7 +70,7 @@ std::optional<OutputOptions> ReadOutputOptions(const ParsedArgs &args, std::stri
   if (const std::string *name = args.Find(kToOption.name)) {
     const std::optional<int> format = ParseFormatName(*name);
     if (!format) {
-      error = "unknown FORMAT '" + *name + "'";
+      error = "unknown FORMAT " + QuoteForMessage(*name);
       return std::nullopt;
     }
     options.format = *format;
@@ -120,8 +120,13 @@ std::optional<TColor> ReadOneColor(const ParsedArgs &args, std::string_view comm
 }
 
 void ReportError(std::string_view command, std::string_view message) {
-  std::fprintf(stderr, "huevane-cli: %.*s: %.*s\n", int(command.size()), command.data(),
-               int(message.size()), message.data());
+  // Messages name files and quote other programs' texts: none may drive the terminal.
+  std::string line = "huevane-cli: ";
+  AppendUserText(line, command, {.forTerminal = true});
+  line += ": ";
+  AppendUserText(line, message, {.forTerminal = true});
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 int UsageError(std::string_view command, std::string_view message, std::string_view usage) {
@@ -156,9 +161,12 @@ bool FinishOutput(std::string_view command) {
   return false;
 }
 
-int PrintColors(std::string_view command, std::span<const TColor> colors, const OutputOptions &output) {
+int PrintColors(std::string_view command, std::span<const TColor> colors, const OutputOptions &output,
+                std::span<const std::string> labels) {
   std::string out;
-  for (TColor color : colors) {
+  for (std::size_t i = 0; i < colors.size(); ++i) {
+    const TColor color = colors[i];
+    if (i < labels.size()) out.append(labels[i]).append(1, '\t');
     AppendForOutput(out, color, output.format, output.showHash);
     out += '\n';
   }

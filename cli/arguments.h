@@ -39,6 +39,8 @@ std::optional<ParsedArgs> ParseArgs(const Args &args, const std::vector<OptionSp
 // The --to FORMAT and --no-hash options every colour-printing command takes.
 inline constexpr OptionSpec kToOption{"--to", true};
 inline constexpr OptionSpec kNoHashOption{"--no-hash", false};
+// --labels of the commands whose lines are named cells or segments.
+inline constexpr OptionSpec kLabelsOption{"--labels", false};
 
 struct OutputOptions {
   int format = 0;  // a notation index or kAllFormats
@@ -66,7 +68,7 @@ std::optional<TColor> ReadColor(std::string_view command, std::string_view text)
 std::optional<TColor> ReadOneColor(const ParsedArgs &args, std::string_view command,
                                    std::string_view usage, int &status);
 
-// "huevane-cli: COMMAND: MESSAGE" on stderr.
+// "huevane-cli: COMMAND: MESSAGE" on stderr, control characters shown as '?'.
 void ReportError(std::string_view command, std::string_view message);
 // The error and the command's usage on stderr; gives the exit status 2.
 int UsageError(std::string_view command, std::string_view message, std::string_view usage);
@@ -82,6 +84,8 @@ bool WriteOut(std::string_view text);
 // Flushes stdout; on failure reports it and gives false.
 bool FinishOutput(std::string_view command);
 // Writes the colours one a line in the chosen form and flushes; the exit status.
-int PrintColors(std::string_view command, std::span<const TColor> colors, const OutputOptions &output);
+// With `labels`, each line starts with its label and a TAB.
+int PrintColors(std::string_view command, std::span<const TColor> colors, const OutputOptions &output,
+                std::span<const std::string> labels = {});
 
 }  // namespace huevane::cli

@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/usagetext.h"
 #include "cli/output.h"
 #include "model/notations.h"
 
@@ -24,9 +25,7 @@ constexpr std::string_view kUsage =
     "  optionally after # and/or 0x, three whole numbers 0..255, the program's own\n"
     "  HSB/HSV, HSL, CMYK and RGB [0,1] texts, or a CSS colour: #rgb, rgb(), hsl(),\n"
     "  oklch() or a name) and writes it in FORMAT, one line each. Without TEXT, reads\n"
-    "  standard input line by line.\n"
-    "  FORMAT: html (default), rgb, rgb01, hex, hsv, hsl, hsl255, hsl240, cmyk,\n"
-    "          css-rgb, css-hsl, oklch, all (the first nine)\n";
+    "  standard input line by line.\n";
 
 // A line longer than this cannot be a colour anyone typed; it is reported
 // without being held in memory.
@@ -119,7 +118,7 @@ int ConvertStandardInput(OutputOptions options) {
 
 int RunConvert(const Args &args) {
   int status = kExitOk;
-  const std::optional<CommandLine> line = ReadCommandLine(args, {}, kCommand, kUsage, status);
+  const std::optional<CommandLine> line = ReadCommandLine(args, {}, kCommand, WithFormats(kUsage), status);
   if (!line) return status;
 
   if (line->args.operands.empty()) return ConvertStandardInput(line->output);

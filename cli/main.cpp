@@ -1,35 +1,52 @@
+#include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/usagetext.h"
+#include "storage/filesizesignal.h"
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
+#include <string>
 #include <string_view>
 
 namespace {
 
-constexpr const char *kUsage =
+using huevane::cli::Args;
+
+struct Command {
+  std::string_view name;
+  std::string_view synopsis;  // after the name
+  std::string_view description;
+  int (*run)(const Args &);
+};
+
+constexpr Command kCommands[] = {
+    {"convert", "[--to FORMAT] [--no-hash] [TEXT ...]", "convert typed colours (stdin when no TEXT)",
+     huevane::cli::RunConvert},
+    {"mix", "--mode rgb|hsv|hsl A B C [--to FORMAT]", "the colour the editor's sliders give",
+     huevane::cli::RunMix},
+    {"harmonious", "[--labels] [--to FORMAT] TEXT", "the twelve harmonious colours",
+     huevane::cli::RunHarmonious},
+    {"wheel", "[--kind rgb|ryb] [--count 6|18|36|54] [--labels] [--to FORMAT] TEXT",
+     "the colour wheel's segment colours", huevane::cli::RunWheel},
+    {"list", "FILE|- [--to FORMAT] [--no-hash] [--text|html|gpl|css|json OUT|-]...",
+     "print or convert a colour list or palette", huevane::cli::RunList},
+    {"pick", "[--area 1|3|5] [--at X,Y] [--to FORMAT]", "the screen colour under the pointer",
+     huevane::cli::RunPick},
+    {"contrast", "[--json] A B", "WCAG contrast ratio, AA/AAA verdicts", huevane::cli::RunContrast},
+};
+
+constexpr std::string_view kUsageHead =
     "Usage: huevane-cli COMMAND [ARGS...]\n"
     "Huevane's colour model for scripts and terminals.\n"
     "\n"
-    "Commands:\n"
-    "  convert [--to FORMAT] [--no-hash] [TEXT ...]   convert typed colours (stdin when no TEXT)\n"
-    "  mix --mode rgb|hsv|hsl A B C [--to FORMAT]       the colour the editor's sliders give\n"
-    "  harmonious [--to FORMAT] TEXT                    the twelve harmonious colours\n"
-    "  wheel --kind rgb|ryb [--count 6|18|36|54] [--to FORMAT] TEXT\n"
-    "                                                   the colour wheel's segment colours\n"
-    "  list FILE [--to FORMAT] [--no-hash] [--text OUT] [--html OUT] [--gpl OUT]\n"
-    "       [--css OUT] [--json OUT]                    print or convert a colour list file\n"
-    "                                                   or GIMP palette\n"
-    "  pick [--area 1|3|5] [--at X,Y] [--to FORMAT]     the screen colour under the pointer\n"
-    "  contrast A B                                     WCAG contrast ratio, AA/AAA verdicts\n"
-    "\n"
-    "FORMAT: html (default), rgb, rgb01, hex, hsv, hsl, hsl255, hsl240, cmyk,\n"
-    "        css-rgb, css-hsl, oklch, all (the first nine, TAB-separated)\n"
+    "Commands:\n";
+constexpr std::string_view kUsageTail =
     "\n"
     "TEXT is a colour as typed into the picker: #C86432, c86432, 0xC86432, 200, 100, 50,\n"
     "the picker's own texts (20° 75% 78%, 20°, 60%, 49%, 0 50 75 22, 0.78, 0.39, 0.20)\n"
     "or CSS: #abc, rgb(200 100 50), hsl(20 60% 49%), oklch(62.8% 0.2577 29.23), tomato.\n"
+    "FILE and OUT may be - for standard input and output.\n"
     "\n"
     "Options:\n"
     "  COMMAND --help    the usage of one command\n"
@@ -45,45 +62,48 @@ constexpr const char *kVersion =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-struct Command {
-  std::string_view name;
-  int (*run)(const huevane::cli::Args &);
-};
+// The commands with their descriptions in one column; a command line too long for
+// it puts its description on the next line.
+std::string Usage() {
+  constexpr std::size_t kColumn = 51;
+  std::string text(kUsageHead);
+  for (const Command &c : kCommands) {
+    std::string line = "  " + std::string(c.name) + " " + std::string(c.synopsis);
+    line += line.size() + 2 <= kColumn ? std::string(kColumn - line.size(), ' ') : "\n" + std::string(kColumn, ' ');
+    text += line + std::string(c.description) + "\n";
+  }
+  return text + "\n" + huevane::cli::FormatNamesHelp("", "") + std::string(kUsageTail);
+}
 
-constexpr Command kCommands[] = {
-    {"convert", huevane::cli::RunConvert}, {"mix", huevane::cli::RunMix},
-    {"harmonious", huevane::cli::RunHarmonious}, {"wheel", huevane::cli::RunWheel},
-    {"list", huevane::cli::RunList}, {"pick", huevane::cli::RunPick},
-    {"contrast", huevane::cli::RunContrast},
-};
+int UsageError(const std::string &message) {
+  std::fprintf(stderr, "huevane-cli: %s\n\n%s", message.c_str(), Usage().c_str());
+  return huevane::cli::kExitUsage;
+}
 
 }  // namespace
 
 int main(int argc, char *argv[]) {
-  if (argc < 2) {
-    std::fprintf(stderr, "huevane-cli: no command given\n\n%s", kUsage);
-    return huevane::cli::kExitUsage;
-  }
+  huevane::IgnoreFileSizeSignal();
+  if (argc < 2) return UsageError("no command given");
   huevane::cli::UseUserNumericLocale();
   const std::string_view command = argv[1];
   if (command == "--help" || command == "-h" || command == "help") {
-    std::fputs(kUsage, stdout);
-    return huevane::cli::kExitOk;
+    huevane::cli::WriteOut(Usage());
+    return huevane::cli::FinishOutput("help") ? huevane::cli::kExitOk : huevane::cli::kExitUnreadable;
   }
   if (command == "--version") {
-    std::fputs(kVersion, stdout);
-    return huevane::cli::kExitOk;
+    huevane::cli::WriteOut(kVersion);
+    return huevane::cli::FinishOutput("version") ? huevane::cli::kExitOk : huevane::cli::kExitUnreadable;
   }
   for (const Command &c : kCommands) {
     if (c.name == command) {
       try {
-        return c.run(huevane::cli::Args(argv + 2, argv + argc));
+        return c.run(Args(argv + 2, argv + argc));
       } catch (const std::exception &e) {
-        std::fprintf(stderr, "huevane-cli: %s: %s\n", argv[1], e.what());
+        huevane::cli::ReportError(command, e.what());
         return huevane::cli::kExitUnreadable;
       }
     }
   }
-  std::fprintf(stderr, "huevane-cli: unknown command '%s'\n\n%s", argv[1], kUsage);
-  return huevane::cli::kExitUsage;
+  return UsageError("unknown command " + huevane::cli::QuoteForMessage(command));
 }

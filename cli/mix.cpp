@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/usagetext.h"
 #include "model/sliders.h"
 
 #include <charconv>
@@ -36,15 +37,16 @@ std::optional<long> ParseWholeNumber(std::string_view text) {
 
 int RunMix(const Args &args) {
   int status = kExitOk;
+  const std::string usage = WithFormats(kUsage);
   const std::optional<CommandLine> line =
-      ReadCommandLine(args, {{"--mode", true}}, kCommand, kUsage, status);
+      ReadCommandLine(args, {{"--mode", true}}, kCommand, usage, status);
   if (!line) return status;
   const std::string *modeName = line->args.Find("--mode");
-  if (modeName == nullptr) return UsageError(kCommand, "--mode is required", kUsage);
+  if (modeName == nullptr) return UsageError(kCommand, "--mode is needed", usage);
   const std::optional<TMixingMode> mode = ParseMode(*modeName);
-  if (!mode) return UsageError(kCommand, "unknown mode '" + *modeName + "'", kUsage);
+  if (!mode) return UsageError(kCommand, "unknown mode " + QuoteForMessage(*modeName), usage);
   if (line->args.operands.size() != 3) {
-    return UsageError(kCommand, "three slider positions are needed", kUsage);
+    return UsageError(kCommand, "three slider positions are needed", usage);
   }
 
   const TSliderTriple maxima = SliderMaxima(*mode);

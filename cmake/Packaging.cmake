@@ -7,13 +7,16 @@ set(CPACK_PACKAGE_VENDOR "The Huevane developers")
 set(CPACK_PACKAGE_CONTACT "The Huevane developers <developers@huevane.org>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour picker that follows the mouse pointer")
+# Lines of at most 79 characters in the control file, as Debian asks.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Huevane shows the colour under the mouse pointer anywhere on an X11 screen in nine
-notations (HTML, RGB, HEX, HSV, HSL, CMYK and more) with a magnified view. A global
-hotkey (Alt+X) picks it into a colour editor with harmonious colours and a gradient,
-and into a colour list with comments that can be saved as text or HTML. RGB and RYB
-colour wheels, a text sample with the WCAG contrast ratio and 31 interface languages
-complete it. huevane-cli offers the same colour model to scripts.")
+    "Huevane shows the colour under the mouse pointer anywhere on the screen
+(X11, or Wayland through the desktop portal) in nine notations (HTML, RGB,
+HEX, HSV, HSL, CMYK and more) with a magnified view. A global hotkey (Alt+X)
+picks it into a colour editor with harmonious colours and a gradient, and
+into a colour list with comments that can be saved as text or HTML. RGB and
+RYB colour wheels, a text sample with the WCAG contrast ratio and 31
+interface languages complete it. huevane-cli offers the same colour model
+to scripts.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)

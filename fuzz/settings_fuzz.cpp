@@ -18,10 +18,11 @@ namespace {
 std::unique_ptr<QTemporaryDir> folder;
 
 bool InRange(const huevane::TSettings &s) {
-  const bool colours = s.numberOfColours == 0 || s.numberOfColours == 6 || s.numberOfColours == 18 ||
-                       s.numberOfColours == 36 || s.numberOfColours == 54;
-  return colours && s.colorChart >= -1 && s.colorChart <= 8 && s.zoomState >= 0 && s.zoomState <= 3 &&
-         s.mixMode >= -1 && s.mixMode <= 2 && s.pickingArea >= -1 && s.pickingArea <= 2;
+  using namespace huevane;
+  const bool colours = s.numberOfColours == 0 || IsWheelColourCount(s.numberOfColours);
+  return colours && s.colorChart >= -1 && s.colorChart < kNotationCount &&
+         (s.zoomState == 0 || ZoomFactorOf(s.zoomState) != 0) && s.mixMode >= -1 && s.mixMode <= 2 &&
+         (s.pickingArea == -1 || SampleAreaOf(s.pickingArea) != 0);
 }
 
 }  // namespace

@@ -1,117 +1,121 @@
-// The colour editor: the current colour and everything that follows it, the three
-// mixing sliders, the notation of colour texts and typed values.
-#include "gui/colorlistview.h"
-#include "gui/guimain.h"
-#include "model/notations.h"
+#include "gui/coloreditor.h"
+
+#include "gui/colorstrips.h"
+#include "gui/controlplace.h"
+#include "gui/guarded.h"
+#include "gui/paintbox.h"
 #include "model/sliders.h"
 
-#include <QAction>
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScrollBar>
 
 using namespace huevane;
 
 namespace {
 
-// RGB [0,1] follows the user's number format, as the command-line tool does.
-const std::string &UserDecimalSeparator() {
-  static const std::string separator = QLocale::system().decimalPoint().toStdString();
-  return separator;
+QScrollBar *Slider(QWidget *parent, const char *name, int y) {
+  auto *bar = Place(new QScrollBar(Qt::Horizontal, parent), name, 138, y, 245, 11);
+  bar->setRange(0, 255);
+  bar->setPageStep(0);
+  bar->setSingleStep(1);
+  bar->setValue(0);
+  return bar;
 }
 
 }  // namespace
 
-QString TfmColorPicker::FormatColor(TColor color) const {
-  return QString::fromStdString(
-      FormatColorText(color, cmbDisplayType->currentIndex(), acShowHash->isChecked(), UserDecimalSeparator()));
-}
+TColorEditor::TColorEditor(QWidget *client, QObject *owner) : QObject(owner), FClient(client) {
+  setObjectName(QStringLiteral("ColorEditor"));
+  FSwatch = Place(new TPaintBox(client), "pbPickedColor", 8, 158, 75, 54);
+  FSwatch->SetPaintHandler([this](QPainter &c) { PaintSwatch(c); });
 
-void TfmColorPicker::ShowCurrentColorText() {
-  lbDraw->Relabel();
-  edCurrentColor->setText(FormatColor(FCurrentColor));
-  if (isVisible()) edCurrentColor->setFocus();
-}
-
-void TfmColorPicker::ParseTypedColor() {
-  // An unreadable text changes nothing and stays as typed.
-  if (const auto color = huevane::ParseTypedColor(edCurrentColor->text().toStdString())) {
-    SetCurrentColor(*color, true);
+  auto *modeBox = Place(new QGroupBox(client), "rgMixingMode", 138, 158, 245, 37);
+  FModes = new QButtonGroup(modeBox);
+  FModes->setObjectName(QStringLiteral("rgMixingButtons"));
+  const char *modes[] = {"RGB", "HSV", "HSL"};
+  const int column = (245 - 16) / 3;
+  for (int i = 0; i < 3; ++i) {
+    auto *button = new QRadioButton(QLatin1String(modes[i]), modeBox);
+    button->setObjectName(QStringLiteral("rgMixingMode%1").arg(QLatin1String(modes[i])));
+    button->setGeometry(8 + i * column, 10, column, 20);
+    FModes->addButton(button, i);
   }
+  connect(FModes, &QButtonGroup::idClicked, this, [this](int) { Guarded(FClient->window(), [this] { UpdateSliders(); }); });
+
+  FLabels[0] = AutoLabel(client, "lbRValue", 94, 203, QStringLiteral("R: %u"));
+  FLabels[1] = AutoLabel(client, "lbGValue", 94, 224, QStringLiteral("G: %u"));
+  FLabels[2] = AutoLabel(client, "lbBValue", 94, 245, QStringLiteral("B: %u"));
+  FSliders[0] = Slider(client, "sbRValue", 204);
+  FSliders[1] = Slider(client, "sbGValue", 225);
+  FSliders[2] = Slider(client, "sbBValue", 246);
+  for (QScrollBar *bar : FSliders) {
+    // Runs at once, inside the call that moved the slider.
+    connect(bar, &QScrollBar::valueChanged, this, [this] { SliderMoved(); }, Qt::DirectConnection);
+  }
+
+  FStrips = new TColorStrips(client, this);
 }
 
-void TfmColorPicker::SetCurrentColor(TColor color, bool addToList) {
-  FCurrentColor = color;
-  edCurrentColor->setText(FormatColor(FCurrentColor));
-  if (addToList) AddCurrentColorToHistory();
-  pbPickedColor->update();
-  ShiftGradient();
+void TColorEditor::SetColor(TColor color) {
+  FColor = color;
+  FSwatch->update();
+  FStrips->ShiftGradient(FColor);
   UpdateSliders();
-  pbHarmonicColors->update();
+  FStrips->ShowHarmonious(FColor);
 }
 
-void TfmColorPicker::ShiftGradient() {
-  FGradientTo = FGradientFrom;
-  FGradientFrom = FCurrentColor;
-  pbGradient->update();
-}
+int TColorEditor::MixingMode() const { return FModes->checkedId(); }
 
-int TfmColorPicker::MixingMode() const { return rgMixingButtons->checkedId(); }
-
-void TfmColorPicker::SetMixingMode(int mode) {
+void TColorEditor::SetMixingMode(int mode) {
   if (mode < 0 || mode > 2) {
     // No button at all: the group must let go of its checked one first.
-    rgMixingButtons->setExclusive(false);
-    for (QAbstractButton *button : rgMixingButtons->buttons()) button->setChecked(false);
-    rgMixingButtons->setExclusive(true);
+    FModes->setExclusive(false);
+    for (QAbstractButton *button : FModes->buttons()) button->setChecked(false);
+    FModes->setExclusive(true);
   } else {
-    rgMixingButtons->button(mode)->setChecked(true);
+    FModes->button(mode)->setChecked(true);
   }
   // Chosen by the program, it acts as a click does.
-  rgMixingModeClick();
+  UpdateSliders();
 }
 
-void TfmColorPicker::rgMixingModeClick() { UpdateSliders(); }
+TColor TColorEditor::GradientFrom() const { return FStrips->GradientFrom(); }
 
-void TfmColorPicker::UpdateSliders() {
+TColor TColorEditor::GradientTo() const { return FStrips->GradientTo(); }
+
+int TColorEditor::Bottom() const { return FStrips->Bottom(); }
+
+void TColorEditor::UpdateSliders() {
   const int mode = MixingMode();
   if (mode < 0) return;
   const auto mixing = static_cast<TMixingMode>(mode);
   const TSliderTriple maxima = SliderMaxima(mixing);
-  const TSliderTriple positions = SliderPositions(mixing, FCurrentColor);
-  // Each actual move mixes at once (MixingSliderChange), so the order matters.
-  sbRValue->setMaximum(maxima[0]);
-  sbGValue->setMaximum(maxima[1]);
-  sbBValue->setMaximum(maxima[2]);
-  sbRValue->setValue(positions[0]);
-  sbGValue->setValue(positions[1]);
-  sbBValue->setValue(positions[2]);
+  const TSliderTriple positions = SliderPositions(mixing, FColor);
+  // Each actual move mixes at once (SliderMoved), so the order matters.
+  for (int i = 0; i < 3; ++i) FSliders[i]->setMaximum(maxima[i]);
+  for (int i = 0; i < 3; ++i) FSliders[i]->setValue(positions[i]);
 }
 
-void TfmColorPicker::MixingSliderChange() {
+void TColorEditor::SliderMoved() {
   const int mode = MixingMode();
   if (mode >= 0) {
     static constexpr const char *kLetters[3][3] = {{"R", "G", "B"}, {"H", "S", "V"}, {"H", "S", "L"}};
-    const int p1 = sbRValue->value();
-    const int p2 = sbGValue->value();
-    const int p3 = sbBValue->value();
-    QLabel *labels[3] = {lbRValue, lbGValue, lbBValue};
-    const int positions[3] = {p1, p2, p3};
+    const int positions[3] = {FSliders[0]->value(), FSliders[1]->value(), FSliders[2]->value()};
     for (int i = 0; i < 3; ++i) {
-      labels[i]->setText(QStringLiteral("%1: %2").arg(QLatin1String(kLetters[mode][i])).arg(positions[i]));
-      labels[i]->adjustSize();
+      FLabels[i]->setText(QStringLiteral("%1: %2").arg(QLatin1String(kLetters[mode][i])).arg(positions[i]));
+      FLabels[i]->adjustSize();
     }
-    FCurrentColor = MixSliderColor(static_cast<TMixingMode>(mode), p1, p2, p3);
+    FColor = MixSliderColor(static_cast<TMixingMode>(mode), positions[0], positions[1], positions[2]);
   }
-  pbPickedColor->update();
-  pbHarmonicColors->update();
+  FSwatch->update();
+  FStrips->ShowHarmonious(FColor);
 }
 
-void TfmColorPicker::pbPickedColorPaint(QPainter &canvas) {
-  DrawFrameRect(canvas, ToTRect(pbPickedColor->rect()), Qt::black, ToQColor(FCurrentColor));
+void TColorEditor::PaintSwatch(QPainter &canvas) {
+  DrawFrameRect(canvas, ToTRect(FSwatch->rect()), Qt::black, ToQColor(FColor));
 }

@@ -1,4 +1,5 @@
 #include "gui/colorlistview.h"
+#include "gui/paintbox.h"
 
 #include "model/colormodel.h"
 
@@ -14,15 +15,6 @@
 #include <climits>
 
 namespace huevane {
-
-namespace {
-
-QColor ToQColor(TColor color) {
-  const TColorBytes bytes = ColorToBytes(color);
-  return QColor(bytes.red, bytes.green, bytes.blue);
-}
-
-}  // namespace
 
 TColorListView::TColorListView(const TColorList &list, const TComments &comments, QWidget *parent)
     : QAbstractScrollArea(parent), FList(list), FComments(comments) {

@@ -1,6 +1,7 @@
-// The two strips under the sliders: the twelve harmonious colours of the current
-// colour, and the gradient from the current colour to the one before it.
-#include "gui/guimain.h"
+#include "gui/colorstrips.h"
+
+#include "gui/controlplace.h"
+#include "gui/paintbox.h"
 #include "model/gradient.h"
 #include "model/harmonious.h"
 
@@ -10,11 +11,31 @@
 
 using namespace huevane;
 
-void TfmColorPicker::pbHarmonicColorsPaint(QPainter &canvas) {
-  const auto cells = HarmoniousColors(FCurrentColor);
-  const int w = pbHarmonicColors->width();
-  const int h = pbHarmonicColors->height();
-  const double step = static_cast<double>(w) / 12;
+TColorStrips::TColorStrips(QWidget *client, QObject *owner) : QObject(owner) {
+  FHarmonious = Place(new TPaintBox(client), "pbHarmonicColors", 8, 272, 375, 33);
+  FHarmonious->SetPaintHandler([this](QPainter &c) { PaintHarmonious(c); });
+  FGradient = Place(new TPaintBox(client), "pbGradient", 8, 318, 375, 36);
+  FGradient->SetPaintHandler([this](QPainter &c) { PaintGradient(c); });
+}
+
+void TColorStrips::ShowHarmonious(TColor color) {
+  FColor = color;
+  FHarmonious->update();
+}
+
+void TColorStrips::ShiftGradient(TColor color) {
+  FGradientTo = FGradientFrom;
+  FGradientFrom = color;
+  FGradient->update();
+}
+
+int TColorStrips::Bottom() const { return FGradient->y() + FGradient->height() + FGradient->x(); }
+
+void TColorStrips::PaintHarmonious(QPainter &canvas) {
+  const auto cells = HarmoniousColors(FColor);
+  const int w = FHarmonious->width();
+  const int h = FHarmonious->height();
+  const double step = static_cast<double>(w) / kHarmoniousCount;
   for (int i = 0; i < kHarmoniousCount; ++i) {
     // Each cell reaches one pixel into the next, so neighbours share a frame line.
     TRect cell{static_cast<std::int32_t>(RoundHalfEven(i * step)), 0,
@@ -35,8 +56,8 @@ void TfmColorPicker::pbHarmonicColorsPaint(QPainter &canvas) {
   }
 }
 
-void TfmColorPicker::pbGradientPaint(QPainter &canvas) {
-  const TRect client = ToTRect(pbGradient->rect());
+void TColorStrips::PaintGradient(QPainter &canvas) {
+  const TRect client = ToTRect(FGradient->rect());
   DrawFrameRect(canvas, client, Qt::black);
   TRect inner = client;
   GrowRect(inner, -1, -1);

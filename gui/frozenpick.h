@@ -40,8 +40,8 @@ class TfmFrozenPick : public QWidget {
 
 public:
   struct TOptions {
-    int Zoom = 9;  // 3, 9, 15, or 0 for no magnifier
-    int Area = 1;  // 1, 3, 5, or 0 for none (black)
+    int Zoom = 9;  // one of kZoomFactors, or 0 for no magnifier
+    int Area = 1;  // one of kSampleAreas, or 0 for none (black)
     std::function<QString(TColor)> Format;
   };
 

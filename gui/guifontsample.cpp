@@ -1,5 +1,7 @@
 #include "gui/guifontsample.h"
+#include "gui/paintbox.h"
 
+#include "gui/besideowner.h"
 #include "lang/additionaltexts.h"
 #include "lang/guilang.h"
 #include "model/contrast.h"
@@ -8,6 +10,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -42,11 +46,6 @@ const char *const kBodyText =
 std::vector<TfmFontSample *> &OpenWindows() {
   static std::vector<TfmFontSample *> windows;
   return windows;
-}
-
-QColor ToQColor(TColor color) {
-  const TColorBytes bytes = ColorToBytes(color);
-  return QColor(bytes.red, bytes.green, bytes.blue);
 }
 
 // The swatch a colour box shows before an entry's name.
@@ -92,6 +91,30 @@ QString Verdict(const char *caption, bool aa, bool aaa) {
 }
 
 }  // namespace
+
+QStringList FontFamilies() {
+  // Qt adds " [foundry]" to a family several foundries supply; the family is the choice.
+  QStringList families;
+  for (QString family : QFontDatabase::families()) {
+    const qsizetype bracket = family.indexOf(QLatin1String(" ["));
+    if (bracket > 0 && family.endsWith(QLatin1Char(']'))) family.truncate(bracket);
+    if (!families.contains(family)) families << family;
+  }
+  return families;
+}
+
+int DefaultFamilyIndex(const QStringList &families) {
+  // The family the system gives for a plain sans-serif request, rather than whatever
+  // sorts first (often a symbol or a script font).
+  QFont sans(QStringLiteral("sans-serif"));
+  sans.setStyleHint(QFont::SansSerif);
+  const QString general = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  for (const QString &family : {QFontInfo(sans).family(), general}) {
+    const qsizetype index = families.indexOf(family);
+    if (index >= 0) return static_cast<int>(index);
+  }
+  return families.isEmpty() ? -1 : 0;
+}
 
 TfmFontSample::TfmFontSample(std::vector<TColor> colors, const TComments &comments,
                              TColorTextFormatter formatColor, QWidget *parent)
@@ -197,8 +220,9 @@ void TfmFontSample::BuildControls() {
 }
 
 void TfmFontSample::FormCreate() {
-  cmbFont->addItems(QFontDatabase::families());
-  if (cmbFont->count() > 0) cmbFont->setCurrentIndex(0);
+  const QStringList families = FontFamilies();
+  cmbFont->addItems(families);
+  cmbFont->setCurrentIndex(DefaultFamilyIndex(families));
   lbHeader->setText(QLatin1String(kHeaderText));
   lbBody->setText(QLatin1String(kBodyText));
 }
@@ -222,23 +246,27 @@ void TfmFontSample::showEvent(QShowEvent *event) {
   FShown = true;
   if (!FPlaced) {
     const QWidget *active = QApplication::activeWindow();
-    if (active != nullptr && active != this) CentreOver(active);
+    if (active != nullptr && active != this) PlaceBeside(this, active);
   }
   FormShow();
 }
 
-void TfmFontSample::ShowOver(QWidget *owner) {
-  if (owner != nullptr) CentreOver(owner->window());
+void TfmFontSample::ShowBeside(QWidget *owner) {
+  if (owner != nullptr) {
+    PlaceBeside(this, owner);
+    FPlaced = true;
+  }
   show();
   raise();
   activateWindow();
 }
 
-void TfmFontSample::CentreOver(const QWidget *owner) {
-  QRect frame = frameGeometry();
-  frame.moveCenter(owner->frameGeometry().center());
-  move(frame.topLeft());
-  FPlaced = true;
+void TfmFontSample::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TfmFontSample::FormShow() {

@@ -7,6 +7,7 @@
 #include "model/colormodel.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -20,6 +21,12 @@ namespace huevane {
 // The main window's FormatColor: a colour's text in its current notation.
 using TColorTextFormatter = std::function<QString(TColor)>;
 
+// The installed font families, each once, in the platform's order.
+QStringList FontFamilies();
+// Where in `families` the system's sans-serif family is; 0 when it is not there, -1 when
+// the list is empty.
+int DefaultFamilyIndex(const QStringList &families);
+
 // A top-level window that deletes itself when closed. It keeps its own copy of the
 // colours; the comments and the formatter are borrowed, so their owner must destroy
 // every open sample window (CloseAll, or delete through a QPointer) before it frees
@@ -32,9 +39,9 @@ public:
                 QWidget *parent = nullptr);
   ~TfmFontSample() override;
 
-  // Shows the window centred over `owner`. A plain show() centres it over the
-  // window that was active at the time.
-  void ShowOver(QWidget *owner);
+  // Shows the window beside `owner`. A plain show() places it beside the window that
+  // was active at the time.
+  void ShowBeside(QWidget *owner);
 
   // Destroys every sample window still open, at once (not later from the event loop).
   static void CloseAll();
@@ -49,6 +56,8 @@ public:
 protected:
   void showEvent(QShowEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  // Esc closes the window.
+  void keyPressEvent(QKeyEvent *event) override;
 
 private:
   void BuildControls();
@@ -60,7 +69,6 @@ private:
   void UpdateContrast(TColor fore, TColor back);
   void ArrangeControls();
   int ContrastHeight(int width) const;
-  void CentreOver(const QWidget *owner);
 
   std::vector<TColor> FColors;
   const TComments &FComments;

@@ -19,6 +19,12 @@ bool IsModifierKey(int virtualKey) {
   return virtualKey == 16 || virtualKey == 17 || virtualKey == 18 || virtualKey == 91 || virtualKey == 92;
 }
 
+// Tab, Enter (main and keypad), Esc and Space with no modifier work the dialog. Taken as
+// the hotkey they would be grabbed desktop-wide and never reach any program again.
+bool IsDialogKey(const TSplitShortCut &key) {
+  return key.Shift == 0 && (key.Key == 9 || key.Key == 13 || key.Key == 27 || key.Key == 32);
+}
+
 }  // namespace
 
 TfmHotKey::TfmHotKey(QWidget *parent) : QDialog(parent) {
@@ -98,7 +104,7 @@ void TfmHotKey::FormKeyDown(const QKeyEvent &event) {
   const TSplitShortCut key = KeyOfKeyEvent(event);
   if (IsModifierKey(key.Key)) return;
   // A key no code names would store "no hotkey"; it leaves the combination as it was.
-  if (key.Key == 0) return;
+  if (key.Key == 0 || IsDialogKey(key)) return;
   FHotKey = MakeShortCut(key.Key, key.Shift);
   ShowCombination();
 }

@@ -4,6 +4,8 @@
 
 #include "gui/closequestion.h"
 #include "gui/colorlistview.h"
+#include "gui/guarded.h"
+#include "gui/livedisplay.h"
 #include "gui/recoverycopy.h"
 #include "gui/userdialogs.h"
 #include "lang/additionaltexts.h"
@@ -20,10 +22,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScrollBar>
-#include <QTimer>
-
-#include <exception>
 
 using namespace huevane;
 
@@ -48,8 +46,7 @@ TfmColorPicker::TfmColorPicker(TPickerEnvironment environment, QWidget *parent)
   // The comment map exists before the controls that show it; it is emptied at step 6.
   FComments = std::make_unique<TComments>();
   CreateControls();
-  CreateActions();
-  CreateMenus();
+  CreateCommands();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   // 1. From the 96-DPI design to the screen's DPI.
@@ -59,10 +56,7 @@ TfmColorPicker::TfmColorPicker(TPickerEnvironment environment, QWidget *parent)
   setWindowTitle(QStringLiteral("Huevane "));
   // 4. The screen reader and hotkey owner.
   if (FEnvironment.CreateSampler) FSampler = FEnvironment.CreateSampler();
-  // 5.
-  FGradientFrom = clWhite;
-  FGradientTo = clBlack;
-  FCurrentColor = clNoColor;
+  // 5. The editor starts with no colour and a gradient from white to black.
   // 6.
   FComments->Clear();
   // 7. Options, language, stay on top (registers the hotkey), the start-up list.
@@ -83,7 +77,7 @@ TfmColorPicker::TfmColorPicker(TPickerEnvironment environment, QWidget *parent)
   StartRecoveryCopy();
 
   UpdateActions();
-  Timer->start();
+  FLiveDisplay->Start();
 }
 
 TfmColorPicker::~TfmColorPicker() {
@@ -95,12 +89,12 @@ TfmColorPicker::~TfmColorPicker() {
   // A normal end: the user has been told that unsaved colours are dropped.
   FRecovery.reset();
   // 2.
-  Timer->stop();
+  FLiveDisplay->Stop();
   // 3. Drops the hotkey.
   FSampler.reset();
   // 4. The list view reads the comments while it lives.
-  delete lbDraw;
-  lbDraw = nullptr;
+  delete FListView;
+  FListView = nullptr;
   FComments.reset();
 }
 
@@ -135,7 +129,7 @@ bool TfmColorPicker::event(QEvent *e) {
       return true;
     }
     // The position the last tick saw, not a fresh reading.
-    Guarded([this] { SetCurrentColor(SampleUnderCursor(), true); });
+    Guarded([this] { SetCurrentColor(FLiveDisplay->SampleUnderCursor(), true); });
     return true;
   }
   if (e->type() == WM_SELECTLANGUAGE) {
@@ -148,7 +142,7 @@ bool TfmColorPicker::event(QEvent *e) {
 bool TfmColorPicker::eventFilter(QObject *watched, QEvent *e) {
   if (e->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(e);
-    if (watched == edCurrentColor) edCurrentColorKeyDown(key->key());
+    if (watched == FValueBox) edCurrentColorKeyDown(key->key());
     // Once per key press of any of our windows: when it reaches the focused control
     // (parents see it again when the control passes it on).
     QWidget *focus = QApplication::focusWidget();
@@ -187,12 +181,4 @@ void TfmColorPicker::ReportHotKeyStatus(const THotKeyStatus &status) {
   }
 }
 
-void TfmColorPicker::Guarded(const std::function<void()> &handler) {
-  try {
-    handler();
-  } catch (const std::exception &error) {
-    TUserDialogs::Message(this, QMessageBox::Critical, QString(), QString::fromLocal8Bit(error.what()));
-  } catch (...) {
-    TUserDialogs::Message(this, QMessageBox::Critical, QString(), QStringLiteral("Unexpected error."));
-  }
-}
+void TfmColorPicker::Guarded(const std::function<void()> &handler) { huevane::Guarded(this, handler); }

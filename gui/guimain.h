@@ -1,19 +1,20 @@
 #pragma once
-// The picker's main window: the live display that follows the pointer, the colour
-// editor, the colour list and the commands. Its code is split by concern:
-//   guimain.cpp       creation, destruction, the close question, private events, key nudge
-//   mainlayout.cpp    the controls at their designed places
-//   livedisplay.cpp   the sampling tick, the swatch and the magnified view
-//   coloreditor.cpp   the current colour, the sliders, the notation and typed values
-//   colorstrips.cpp   the harmonious colours and the gradient (painting)
-//   mainactions.cpp   the command list, the menus, and the option commands
-//   mainsettings.cpp  reading and writing the settings
-//   maintexts.cpp     the translated captions and the language choice
-//   mainlist.cpp      the colour list's commands and files
-//   mainstill.cpp     picks on a screen read as a still (Wayland): the Pick command and window
-//   mainrecovery.cpp  the copy of unsaved colours and its restoring after a crash
+// The picker's main window: it owns the live display, the colour editor, the colour
+// list and the commands, and holds the current options. Its code is split by concern:
+//   guimain.cpp        creation, destruction, the close question, private events, key nudge
+//   mainlayout.cpp     the controls at their designed places
+//   maincommands.cpp   the command table: every command and option choice, one row each
+//   mainmenus.cpp      actions and menus built from the table, their captions and enabling
+//   mainoptions.cpp    the option, tool and help commands
+//   mainsettings.cpp   reading and writing the settings
+//   maintexts.cpp      the translated captions and the language choice
+//   mainvalue.cpp      the current colour, its text in the chosen notation, typed values
+//   mainlist.cpp       the colour list's commands and files
+//   mainstill.cpp      picks on a screen read as a still (Wayland): the Pick command and window
+//   mainrecovery.cpp   the copy of unsaved colours and its restoring after a crash
+// The live display (livedisplay.h) and the editor (coloreditor.h) are classes of their own.
 
-#include "gui/paintbox.h"
+#include "gui/commands.h"
 #include "model/colorlist.h"
 #include "model/colormodel.h"
 #include "platform/os.h"
@@ -25,23 +26,21 @@
 
 #include <functional>
 #include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
 
 class QAction;
-class QImage;
-class QActionGroup;
-class QButtonGroup;
 class QComboBox;
-class QGroupBox;
-class QLabel;
+class QImage;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QScrollBar;
-class QTimer;
+class TColorEditor;
+class TLiveDisplay;
 
 namespace huevane {
 class TColorListView;
-class TfmFontSample;
 struct TStillCapture;
 class TRecoveryCopy;
 }  // namespace huevane
@@ -66,6 +65,7 @@ struct TPickerEnvironment {
   static TPickerEnvironment Default(const QStringList &arguments);
 };
 
+// Widgets and actions are reached by object name (findChild), as the designed names give them.
 class TfmColorPicker : public QMainWindow {
   Q_OBJECT
 
@@ -73,46 +73,27 @@ public:
   explicit TfmColorPicker(TPickerEnvironment environment, QWidget *parent = nullptr);
   ~TfmColorPicker() override;
 
-  // ---- State read by tests and other windows --------------------------------------
-  QPoint CursorPos() const { return FCursorPos; }
-  huevane::TColor CursorColor() const { return FCursorColor; }
-  huevane::TColor CurrentColor() const { return FCurrentColor; }
-  huevane::TColor GradientFrom() const { return FGradientFrom; }
-  huevane::TColor GradientTo() const { return FGradientTo; }
+  // ---- What the window shows and holds -----------------------------------------------
+  // The pointer's place and colour as the live display last showed them.
+  QPoint CursorPos() const;
+  huevane::TColor CursorColor() const;
+  huevane::TColor CurrentColor() const;
+  huevane::TColor GradientFrom() const;
+  huevane::TColor GradientTo() const;
   bool Collapsed() const { return FCollapsed; }
   huevane::TShortCut HotKey() const { return FHotKey; }
-  const huevane::TColorList &History() const { return FHistory; }
+  const huevane::TColorList &ColorList() const { return FColorList; }
   const huevane::TComments &Comments() const { return *FComments; }
   huevane::TColorSampler *Sampler() const { return FSampler.get(); }
   huevane::TRecoveryCopy *Recovery() const { return FRecovery.get(); }
+  // The value of the checked choice of `choice` (0 with none checked).
+  int Choice(huevane::TChoice choice) const;
 
   // ---- Operations -------------------------------------------------------------------
   // The one way to make a colour current; `addToList` puts it at the top of the list.
   void SetCurrentColor(huevane::TColor color, bool addToList);
   // The colour in the chosen notation ("" with none chosen).
   QString FormatColor(huevane::TColor color) const;
-  // Rewrites the current-value box and the list in the chosen notation.
-  void ShowCurrentColorText();
-  // Reads the current-value box; a readable colour becomes current and enters the list.
-  void ParseTypedColor();
-  // The colour at FCursorPos for the chosen sample area; black with none chosen.
-  huevane::TColor SampleUnderCursor();
-  // The sampling tick (the timer calls it every 100 ms).
-  void TimerTimer();
-
-  int SelectedHistoryIndex() const;
-  void AddCurrentColorToHistory();
-  // Puts the translated captions on the window; the hotkey tip last.
-  void ApplyTexts();
-  void ShowHotKeyHint();
-  void SelectLanguage();
-  void ApplyStayOnTop();
-  void UpdateWindowHeight();
-  void UpdateExpandGlyph();
-  void CheckNumberOfColours(int number);
-  int GetNumberOfColours() const;
-  // The list file at `fileName` replaces the list; a bad file is reported (modally).
-  void LoadColorList(const QString &fileName);
 
 public slots:
   // Another start asked for us: un-minimise, show and come to the front.
@@ -126,47 +107,55 @@ protected:
   bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+  // The command table (maincommands.cpp) and what is built from it (mainmenus.cpp).
+  static std::span<const huevane::TMenuRow> MenuRows();
+  static std::span<const huevane::TChoiceRow> ChoiceRows();
+  static std::span<const huevane::TCommandRow> CommandRows();
+  void CreateCommands();
+  QAction *Command(std::string_view name) const;
+  void SetChoice(huevane::TChoice choice, int value);
+  // The enabling rules, run whenever the list or its selection changes.
+  void UpdateActions();
+
   // Creation, in the order the constructor runs them.
   void CreateControls();
-  void CreateActions();
-  void CreateMenus();
   // Starts keeping the copy of unsaved colours; offers one a killed run left.
   void StartRecoveryCopy();
   void LoadSettings();
   void SaveSettings();
 
-  // Paint handlers of the paint boxes.
-  void pbColorPaint(QPainter &canvas);
-  void DrawAreaLabel(QPainter &canvas, const QRect &client);
-  void pbZoomPaint(QPainter &canvas);
-  void pbPickedColorPaint(QPainter &canvas);
-  void pbHarmonicColorsPaint(QPainter &canvas);
-  void pbGradientPaint(QPainter &canvas);
+  // Puts the translated captions on the window; the hotkey tip last.
+  void ApplyTexts();
+  void ShowHotKeyHint();
+  void SelectLanguage();
+  void ApplyStayOnTop();
+  void UpdateWindowHeight();
+  void UpdateExpandGlyph();
+  // The conflict warning or the system's error after a registration.
+  void ReportHotKeyStatus(const huevane::THotKeyStatus &status);
+  // Runs a command handler; a failure inside it is reported, never passed to the event loop.
+  void Guarded(const std::function<void()> &handler);
 
-  // The editor.
-  void UpdateSliders();
-  void MixingSliderChange();
-  void rgMixingModeClick();
-  void ShiftGradient();
-  int MixingMode() const;
-  void SetMixingMode(int mode);
-  int SampleArea() const;
-  int ZoomFactor() const;
-  // Shows FCursorPos and FCursorColor: the swatch, the two labels, the magnified view.
-  void ShowCursorSample();
-  // The screen rectangle the magnified view shows around FCursorPos at `factor`.
-  huevane::TRect ZoomSource(int factor) const;
-
-  // Key handlers.
-  void AppKeyDown(int key, huevane::TShiftState shift);
+  // The current value box.
+  void ShowCurrentColorText();
+  void ParseTypedColor();
   void edCurrentColorKeyDown(int key);
+  void AppKeyDown(int key, huevane::TShiftState shift);
 
-  // Commands.
+  // The colour list.
+  int SelectedListIndex() const;
+  void AddToList(huevane::TColor color);
+  // The list file at `fileName` replaces the list; a bad file is reported (modally).
+  void LoadColorList(const QString &fileName);
+  void ListClick(int index);
+
+  // Command handlers.
   void acHotkeysExecute();
   void acStayOnTopExecute();
   void acShowHashExecute();
   void acLanguageExecute();
-  void ShowWheelOf(int kind);
+  void acRGBWheelExecute();
+  void acRYBWheelExecute();
   void acTextExecute();
   void acOpenExecute();
   void acSaveExecute();
@@ -178,13 +167,7 @@ private:
   void acDeleteExecute();
   void bbCopyClick();
   void bbExpandClick();
-  void lbDrawClick(int index);
-  // The enabling rules, run whenever the list or its selection changes.
-  void UpdateActions();
-  // The conflict warning or the system's error after a registration.
-  void ReportHotKeyStatus(const huevane::THotKeyStatus &status);
-  // Runs a command handler; a failure inside it is reported, never passed to the event loop.
-  void Guarded(const std::function<void()> &handler);
+  void ShowWheelOf(int kind);
 
   // Picks on a screen read as a still (mainstill.cpp).
   void SetUpStillScreen();
@@ -196,70 +179,32 @@ private:
   // In place of the hotkey dialog: where the desktop sets the key; false on a live screen.
   bool ShowStillHotKeyPlace();
 
-  // ---- Private state, in the order the design gives --------------------------------
-  QPoint FCursorPos{0, 0};
-  huevane::TColor FCursorColor = 0;
-  huevane::TColor FCurrentColor = huevane::clNoColor;
-  huevane::TColor FGradientFrom = huevane::clWhite;
-  huevane::TColor FGradientTo = huevane::clBlack;
-  std::unique_ptr<huevane::TComments> FComments;
-  bool FCollapsed = true;
+  // ---- State ------------------------------------------------------------------------
+  TPickerEnvironment FEnvironment;
   std::unique_ptr<huevane::TColorSampler> FSampler;
   huevane::TShortCut FHotKey = huevane::kDefaultHotKey;
-
-  TPickerEnvironment FEnvironment;
-  huevane::TColorList FHistory;
+  bool FCollapsed = true;
+  huevane::TColorList FColorList;
+  std::unique_ptr<huevane::TComments> FComments;
   std::unique_ptr<huevane::TRecoveryCopy> FRecovery;
   // The file dialogs remember the last filter chosen.
   int FListFilterIndex = 0;
-  // The screen as the last moved tick read it; the magnified view's next paint shows
-  // it instead of reading again, and every later paint reads afresh.
-  huevane::TPixelBlock FTickBlock;
 
-public:
-  // ---- Controls (object names as designed) -------------------------------------------
-  QWidget *Client = nullptr;
-  TPaintBox *pbColor = nullptr;
-  TPaintBox *pbZoom = nullptr;
-  huevane::TColorListView *lbDraw = nullptr;
-  QLabel *lbPosition = nullptr;
-  QLabel *lbColor = nullptr;
-  QComboBox *cmbDisplayType = nullptr;
-  QLineEdit *edCurrentColor = nullptr;
-  QPushButton *bbCopy = nullptr;
-  QPushButton *bbExpand = nullptr;
-  TPaintBox *blSplitter = nullptr;
-  TPaintBox *pbPickedColor = nullptr;
-  QGroupBox *rgMixingMode = nullptr;
-  QButtonGroup *rgMixingButtons = nullptr;
-  QLabel *lbRValue = nullptr;
-  QLabel *lbGValue = nullptr;
-  QLabel *lbBValue = nullptr;
-  QScrollBar *sbRValue = nullptr;
-  QScrollBar *sbGValue = nullptr;
-  QScrollBar *sbBValue = nullptr;
-  TPaintBox *pbHarmonicColors = nullptr;
-  TPaintBox *pbGradient = nullptr;
-  QTimer *Timer = nullptr;
-  QMenu *pmColorOperations = nullptr;
-
-  // ---- Commands -----------------------------------------------------------------------
-  QAction *acZoom3x = nullptr, *acZoom9x = nullptr, *acZoom15x = nullptr, *acZoomDisable = nullptr;
-  QAction *acColorPickingArea1Px = nullptr, *acColorPickingArea3Px = nullptr, *acColorPickingArea5Px = nullptr;
-  QAction *acHotkeys = nullptr, *acStayOnTop = nullptr, *acShowHash = nullptr, *acLanguage = nullptr;
-  QAction *acRGBWheel = nullptr, *acRYBWheel = nullptr;
-  QAction *acNumberOfColors6 = nullptr, *acNumberOfColors18 = nullptr, *acNumberOfColors36 = nullptr,
-          *acNumberOfColors54 = nullptr;
-  QAction *acText = nullptr, *acOpen = nullptr, *acSave = nullptr, *acClear = nullptr;
-  QAction *acHelp = nullptr, *acAbout = nullptr;
-  QAction *acCopy = nullptr, *acComment = nullptr, *acDelete = nullptr;
+  // ---- Parts and controls the window itself works with ---------------------------------
+  TLiveDisplay *FLiveDisplay = nullptr;
+  TColorEditor *FEditor = nullptr;
+  huevane::TColorListView *FListView = nullptr;
+  QWidget *FClient = nullptr;
+  QWidget *FSplitter = nullptr;
+  QComboBox *FNotationBox = nullptr;
+  QLineEdit *FValueBox = nullptr;
+  QPushButton *FCopyButton = nullptr;
+  QPushButton *FExpandButton = nullptr;
+  // Parallel to CommandRows() and indexed by TMenuId.
+  std::vector<QAction *> FCommandActions;
+  std::vector<QMenu *> FMenus;
   // On a screen read as a still only.
-  QAction *acPick = nullptr;
-  QPointer<QWidget> fmStillPick;
-
-private:
-  // Menus whose captions ApplyTexts sets.
-  QMenu *mmiOptions = nullptr, *mmiZoom = nullptr, *mmiColorPickingArea = nullptr, *mmiTools = nullptr,
-        *mmiColorWheels = nullptr, *mmiNumberOfColours = nullptr, *mmiColorList = nullptr, *mmiHelp = nullptr;
+  QAction *FPickAction = nullptr;
+  QPointer<QWidget> FStillPickWindow;
   QList<QPointer<QWidget>> FSecondaryWindows;
 };

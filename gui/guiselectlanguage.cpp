@@ -8,6 +8,7 @@
 #include "platform/os.h"
 
 #include <QComboBox>
+#include <QProxyStyle>
 #include <QPushButton>
 
 #include <algorithm>
@@ -23,6 +24,17 @@ bool LessIgnoringCase(const std::string &a, const std::string &b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                       [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
 }
+
+// Styles that drop the list as a menu over the box (Fusion among them) show every entry
+// and ignore the combo box's row limit; this one keeps the limit.
+class TListedComboStyle : public QProxyStyle {
+public:
+  int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                QStyleHintReturn *returnData) const override {
+    if (hint == QStyle::SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
 
 }  // namespace
 
@@ -40,6 +52,9 @@ TfmSelectLanguage::TfmSelectLanguage(QWidget *owner)
   cmbLanguage->setObjectName(QStringLiteral("cmbLanguage"));
   cmbLanguage->setEditable(false);
   cmbLanguage->setMaxVisibleItems(20);
+  auto *listed = new TListedComboStyle;
+  listed->setParent(cmbLanguage);
+  cmbLanguage->setStyle(listed);
   cmbLanguage->setGeometry(24, 24, 193, cmbLanguage->sizeHint().height());
 
   btnOK = new QPushButton(QStringLiteral("OK"), this);

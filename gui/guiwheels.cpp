@@ -1,9 +1,13 @@
 #include "gui/guiwheels.h"
+#include "gui/paintbox.h"
 
+#include "gui/besideowner.h"
 #include "gui/userdialogs.h"
 #include "lang/guilang.h"
+#include "platform/os.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QShowEvent>
@@ -21,11 +25,6 @@ constexpr int kMinimumSize = 370;
 constexpr int kPointerLength = 20;  // how far the pointer lines reach beyond the rim
 constexpr int kLargestHub = 60;
 const QColor kRimGrey(128, 128, 128);
-
-QColor ToQColor(TColor color) {
-  const TColorBytes b = ColorToBytes(color);
-  return QColor(b.red, b.green, b.blue);
-}
 
 // The square around the centre with corners `radius` away, as a painter takes it.
 QRect CircleBox(QPoint centre, int radius) {
@@ -85,6 +84,14 @@ void TfmWheels::showEvent(QShowEvent *event) {
   // window restored from the task bar keeps it too.
   if (!event->spontaneous()) setWindowTitle(Tr(FKind == wkRGB ? "RGB Color Wheel" : "RYB Color Wheel"));
   QWidget::showEvent(event);
+}
+
+void TfmWheels::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TfmWheels::paintEvent(QPaintEvent *) {
@@ -159,10 +166,9 @@ TfmWheels *ShowWheel(QWidget *owner, TColor currentColor, TWheelKind kind, int c
     QWidget *ownerWindow = owner->window();
     // Destroyed with its owner, as the application would at its end.
     QObject::connect(ownerWindow, &QObject::destroyed, wheel, [wheel] { delete wheel; });
-    wheel->move(ownerWindow->frameGeometry().center() - wheel->rect().center());
+    PlaceBeside(wheel, ownerWindow);
     wheel->winId();
-    if (QWindow *ownerHandle = ownerWindow->windowHandle())
-      wheel->windowHandle()->setTransientParent(ownerHandle);
+    KeepInFrontOf(wheel->windowHandle(), ownerWindow->windowHandle());
   }
   wheel->show();
   return wheel;

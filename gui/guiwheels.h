@@ -52,6 +52,8 @@ public:
 protected:
   void showEvent(QShowEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
+  // Esc closes the window.
+  void keyPressEvent(QKeyEvent *event) override;
 
 private:
   void PaintWheel(QPainter &canvas, const TRect &client) const;
@@ -64,7 +66,7 @@ private:
 };
 
 // The wheel commands: refuses a neutral colour (or no colour) with a message, else
-// opens a new wheel over `owner`, which it stays in front of. A count of 0 opens the
+// opens a new wheel beside `owner`, which it stays in front of. A count of 0 opens the
 // default count. The new window, or nullptr when refused.
 TfmWheels *ShowWheel(QWidget *owner, TColor currentColor, TWheelKind kind, int count);
 

@@ -1,104 +1,121 @@
-// The top-left corner that follows the pointer: the 100 ms tick, the swatch of the
-// colour under the pointer and the magnified view around it.
-#include "gui/guimain.h"
+#include "gui/livedisplay.h"
+
+#include "gui/controlplace.h"
+#include "gui/paintbox.h"
 #include "gui/zoomview.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 using namespace huevane;
 
-int TfmColorPicker::SampleArea() const {
-  if (acColorPickingArea1Px->isChecked()) return 1;
-  if (acColorPickingArea3Px->isChecked()) return 3;
-  if (acColorPickingArea5Px->isChecked()) return 5;
-  return 0;
+TLiveDisplay::TLiveDisplay(QWidget *client, TSources sources, QObject *owner)
+    : QObject(owner), FSources(std::move(sources)), FClient(client) {
+  setObjectName(QStringLiteral("LiveDisplay"));
+  FSwatch = Place(new TPaintBox(client), "pbColor", 8, 6, 75, 54);
+  FSwatch->SetPaintHandler([this](QPainter &c) { PaintSwatch(c); });
+  FMagnifier = Place(new TPaintBox(client), "pbZoom", 94, 6, 101, 101);
+  FMagnifier->SetPaintHandler([this](QPainter &c) { PaintMagnified(c); });
+  FPositionLabel = AutoLabel(client, "lbPosition", 8, 67, QStringLiteral("Position"));
+  FColorLabel = AutoLabel(client, "lbColor", 8, 85, QStringLiteral("Color"));
+
+  FTimer = new QTimer(this);
+  FTimer->setObjectName(QStringLiteral("Timer"));
+  FTimer->setInterval(100);
+  connect(FTimer, &QTimer::timeout, this, [this] { Tick(); });
 }
 
-int TfmColorPicker::ZoomFactor() const {
-  if (acZoom3x->isChecked()) return 3;
-  if (acZoom9x->isChecked()) return 9;
-  if (acZoom15x->isChecked()) return 15;
-  return 0;
-}
+void TLiveDisplay::Start() { FTimer->start(); }
 
-void TfmColorPicker::TimerTimer() {
-  if (isMinimized() || !FSampler) return;
+void TLiveDisplay::Stop() { FTimer->stop(); }
+
+void TLiveDisplay::Tick() {
+  TColorSampler *sampler = FSources.Sampler();
+  if (FClient->window()->isMinimized() || sampler == nullptr) return;
   // An unmoved pointer costs this one read and nothing else.
-  const QPoint p = FSampler->CursorPos();
+  const QPoint p = sampler->CursorPos();
   if (p == FCursorPos) return;
   FCursorPos = p;
   // One read serves the sample and the magnified view's coming repaint.
-  const int area = SampleArea(), factor = ZoomFactor();
+  const int area = FSources.SampleArea(), factor = FSources.ZoomFactor();
   const TRect sampled = area != 0 ? SampleRect(p.x(), p.y(), area) : TRect{};
   TRect wanted = sampled;
   if (factor != 0) {
-    const TRect zoomed = ZoomSource(factor);
+    const TRect zoomed = ZoomSourceRect(FMagnifier->rect(), FCursorPos, factor);
     wanted = RectIsEmpty(sampled) ? zoomed
                                   : TRect{std::min(sampled.Left, zoomed.Left), std::min(sampled.Top, zoomed.Top),
                                           std::max(sampled.Right, zoomed.Right),
                                           std::max(sampled.Bottom, zoomed.Bottom)};
   }
-  FTickBlock = RectIsEmpty(wanted) ? TPixelBlock{} : FSampler->ReadBlock(wanted);
+  FTickBlock = RectIsEmpty(wanted) ? TPixelBlock{} : sampler->ReadBlock(wanted);
   FCursorColor = area != 0 && BlockHolds(FTickBlock, sampled) ? SampleFromBlock(FTickBlock, p.x(), p.y(), area)
                                                                : SampleUnderCursor();
   ShowCursorSample();
 }
 
-void TfmColorPicker::ShowCursorSample() {
-  pbColor->update();
-  lbPosition->setText(QStringLiteral("[%1, %2]").arg(FCursorPos.x()).arg(FCursorPos.y()));
-  lbPosition->adjustSize();
-  lbColor->setText(FormatColor(FCursorColor));
-  lbColor->adjustSize();
-  pbZoom->update();
+TColor TLiveDisplay::SampleUnderCursor() {
+  const int area = FSources.SampleArea();
+  TColorSampler *sampler = FSources.Sampler();
+  if (area == 0 || sampler == nullptr) return clBlack;
+  return sampler->SampleColor(FCursorPos.x(), FCursorPos.y(), area);
 }
 
-TRect TfmColorPicker::ZoomSource(int factor) const { return ZoomSourceRect(pbZoom->rect(), FCursorPos, factor); }
-
-TColor TfmColorPicker::SampleUnderCursor() {
-  const int area = SampleArea();
-  if (area == 0 || !FSampler) return clBlack;
-  return FSampler->SampleColor(FCursorPos.x(), FCursorPos.y(), area);
+void TLiveDisplay::Refresh() {
+  if (TColorSampler *sampler = FSources.Sampler()) FCursorPos = sampler->CursorPos();
+  FCursorColor = SampleUnderCursor();
+  ShowCursorSample();
 }
 
-void TfmColorPicker::pbColorPaint(QPainter &canvas) {
-  const QRect client = pbColor->rect();
+void TLiveDisplay::ShowPickedColor(TColor color) {
+  FCursorColor = color;
+  FSwatch->update();
+  FColorLabel->setText(FSources.Format(FCursorColor));
+  FColorLabel->adjustSize();
+}
+
+void TLiveDisplay::ShowCursorSample() {
+  FSwatch->update();
+  FPositionLabel->setText(QStringLiteral("[%1, %2]").arg(FCursorPos.x()).arg(FCursorPos.y()));
+  FPositionLabel->adjustSize();
+  FColorLabel->setText(FSources.Format(FCursorColor));
+  FColorLabel->adjustSize();
+  FMagnifier->update();
+}
+
+void TLiveDisplay::PaintSwatch(QPainter &canvas) {
+  const QRect client = FSwatch->rect();
   DrawFrameRect(canvas, ToTRect(client), Qt::black, ToQColor(FCursorColor));
-  DrawAreaLabel(canvas, client);
+  PaintAreaLabel(canvas, client);
 }
 
-void TfmColorPicker::DrawAreaLabel(QPainter &canvas, const QRect &client) {
-  if (acColorPickingArea1Px->isChecked()) return;
-  QString text;
-  if (acColorPickingArea3Px->isChecked()) {
-    text = QStringLiteral("3x3 Avg");
-  } else if (acColorPickingArea5Px->isChecked()) {
-    text = QStringLiteral("5x5 Avg");
-  }
+void TLiveDisplay::PaintAreaLabel(QPainter &canvas, const QRect &client) {
+  // One pixel needs no label; with no area chosen the label is empty.
+  const int area = FSources.SampleArea();
+  if (area == 1) return;
+  const QString text = area != 0 ? QStringLiteral("%1x%1 Avg").arg(area) : QString();
   canvas.setPen(Qt::black);
-  canvas.setFont(font());
+  canvas.setFont(FClient->window()->font());
   canvas.drawText(client, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
 }
 
-void TfmColorPicker::pbZoomPaint(QPainter &canvas) {
+void TLiveDisplay::PaintMagnified(QPainter &canvas) {
   // The tick's read serves this paint only; a later repaint reads the screen afresh.
   const TPixelBlock tickBlock = std::exchange(FTickBlock, TPixelBlock{});
+  TColorSampler *sampler = FSources.Sampler();
   TDrawMagnified draw;
-  if (FSampler) {
+  if (sampler != nullptr) {
     draw = [&](const TRect &source, const TRect &dest, QPainter &c) {
       if (BlockHolds(tickBlock, source)) {
         DrawMagnifiedFromBlock(tickBlock, source, dest, c);
       } else {
-        FSampler->DrawMagnified(source, dest, c);
+        sampler->DrawMagnified(source, dest, c);
       }
     };
   }
-  PaintZoomView(canvas, pbZoom->rect(), FCursorPos, ZoomFactor(), SampleArea(), palette().color(QPalette::Button),
-                draw);
+  PaintZoomView(canvas, FMagnifier->rect(), FCursorPos, FSources.ZoomFactor(), FSources.SampleArea(),
+                FClient->window()->palette().color(QPalette::Button), draw);
 }

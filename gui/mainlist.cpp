@@ -14,60 +14,60 @@
 
 using namespace huevane;
 
-int TfmColorPicker::SelectedHistoryIndex() const { return lbDraw->SelectedIndex(); }
+int TfmColorPicker::SelectedListIndex() const { return FListView->SelectedIndex(); }
 
-void TfmColorPicker::AddCurrentColorToHistory() {
-  FHistory.InsertTop(FCurrentColor);
-  lbDraw->EntryInsertedAtTop();
+void TfmColorPicker::AddToList(TColor color) {
+  FColorList.InsertTop(color);
+  FListView->EntryInsertedAtTop();
   UpdateActions();
   if (FRecovery) FRecovery->ListChanged();
 }
 
-void TfmColorPicker::lbDrawClick(int) {
-  const int i = SelectedHistoryIndex();
+void TfmColorPicker::ListClick(int) {
+  const int i = SelectedListIndex();
   if (i < 0) return;
-  SetCurrentColor(FHistory.At(static_cast<std::size_t>(i)), false);
+  SetCurrentColor(FColorList.At(static_cast<std::size_t>(i)), false);
 }
 
 void TfmColorPicker::acCopyExecute() {
-  const int i = SelectedHistoryIndex();
+  const int i = SelectedListIndex();
   if (i < 0) return;
-  QApplication::clipboard()->setText(FormatColor(FHistory.At(static_cast<std::size_t>(i))));
+  QApplication::clipboard()->setText(FormatColor(FColorList.At(static_cast<std::size_t>(i))));
 }
 
 void TfmColorPicker::acCommentExecute() {
-  const int i = SelectedHistoryIndex();
+  const int i = SelectedListIndex();
   if (i < 0) return;
-  const TColor color = FHistory.At(static_cast<std::size_t>(i));
+  const TColor color = FColorList.At(static_cast<std::size_t>(i));
   QString text = QString::fromStdString(FComments->GetComment(color));
-  if (!TUserDialogs::InputQuery(this, acComment->text(), QString(), text)) return;
+  if (!TUserDialogs::InputQuery(this, Command("acComment")->text(), QString(), text)) return;
   // Stored even when empty or unchanged: every entry of the colour shows it.
   FComments->SetComment(color, text.toStdString());
-  lbDraw->Relabel();
+  FListView->Relabel();
   if (FRecovery) FRecovery->ListChanged();
 }
 
 void TfmColorPicker::acDeleteExecute() {
   // One entry at most is selected.
-  const int i = SelectedHistoryIndex();
+  const int i = SelectedListIndex();
   if (i < 0) return;
-  FHistory.Delete(static_cast<std::size_t>(i));
-  lbDraw->EntryRemoved(i);
+  FColorList.Delete(static_cast<std::size_t>(i));
+  FListView->EntryRemoved(i);
   UpdateActions();
   if (FRecovery) FRecovery->ListChanged();
 }
 
 void TfmColorPicker::acClearExecute() {
   // The comments stay: a colour picked again finds its comment.
-  FHistory.Clear();
-  lbDraw->ListReset();
+  FColorList.Clear();
+  FListView->ListReset();
   UpdateActions();
   if (FRecovery) FRecovery->ListChanged();
 }
 
 void TfmColorPicker::bbCopyClick() {
-  if (edCurrentColor->selectionLength() <= 0) edCurrentColor->selectAll();
-  QApplication::clipboard()->setText(edCurrentColor->selectedText());
+  if (FValueBox->selectionLength() <= 0) FValueBox->selectAll();
+  QApplication::clipboard()->setText(FValueBox->selectedText());
 }
 
 // ---- Files --------------------------------------------------------------------------
@@ -83,9 +83,9 @@ QStringList ListFilters(bool withHtml) {
 }  // namespace
 
 void TfmColorPicker::LoadColorList(const QString &fileName) {
-  const TColorListLoad load = huevane::LoadColorList(fileName, FHistory, *FComments);
+  const TColorListLoad load = huevane::LoadColorList(fileName, FColorList, *FComments);
   if (load.status != TLoadStatus::NoFile) {
-    lbDraw->ListReset();
+    FListView->ListReset();
     UpdateActions();
     // What the list now holds is in that file.
     if (FRecovery) FRecovery->ListSaved();
@@ -102,7 +102,7 @@ void TfmColorPicker::acOpenExecute() {
 }
 
 void TfmColorPicker::acSaveExecute() {
-  if (FHistory.Empty()) return;
+  if (FColorList.Empty()) return;
   int filter = FListFilterIndex;
   const QString name = TUserDialogs::SaveFileName(this, QString(), ListFilters(true), filter, QStringLiteral("txt"));
   if (name.isEmpty()) return;
@@ -110,7 +110,7 @@ void TfmColorPicker::acSaveExecute() {
   if (filter != 0 && filter != 1) return;
   FListFilterIndex = filter;
   QString error;
-  if (!SaveColorList(name, filter == 1, FHistory, *FComments,
+  if (!SaveColorList(name, filter == 1, FColorList, *FComments,
                      [this](TColor c) { return FormatColor(c).toStdString(); }, &error)) {
     TUserDialogs::Message(this, QMessageBox::Critical, QString(), error);
   } else if (filter == 0 && FRecovery) {

@@ -10,7 +10,7 @@ using namespace huevane;
 
 void TfmColorPicker::StartRecoveryCopy() {
   FRecovery = std::make_unique<TRecoveryCopy>(FEnvironment.RecoveryPath, [this] {
-    return FHistory.Empty() ? std::string() : ColorListText(FHistory, *FComments);
+    return FColorList.Empty() ? std::string() : ColorListText(FColorList, *FComments);
   });
   if (!FRecovery->LeftOver()) return;
   bool restore = false;

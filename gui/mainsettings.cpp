@@ -1,5 +1,6 @@
 // The options kept between runs: read once while the window is created, written once
 // while it is destroyed.
+#include "gui/coloreditor.h"
 #include "gui/guimain.h"
 #include "gui/qttranslations.h"
 #include "gui/userdialogs.h"
@@ -18,25 +19,17 @@ void TfmColorPicker::LoadSettings() {
   const QString path = FEnvironment.SettingsPath ? FEnvironment.SettingsPath() : QString();
   if (!path.isEmpty()) settings = huevane::LoadSettings(path);
 
-  CheckNumberOfColours(settings.numberOfColours);
-  if (settings.colorChart >= -1 && settings.colorChart <= 8) cmbDisplayType->setCurrentIndex(settings.colorChart);
+  for (const TChoiceRow &choice : ChoiceRows()) SetChoice(choice.Choice, choice.FromSetting(settings.*choice.Setting));
+  const auto rows = CommandRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].Setting != nullptr) FCommandActions[i]->setChecked(settings.*rows[i].Setting);
+  }
+  if (settings.colorChart >= -1 && settings.colorChart < kNotationCount) {
+    FNotationBox->setCurrentIndex(settings.colorChart);
+  }
   FHotKey = settings.hotkey;
-  switch (settings.zoomState) {
-    case 1: acZoom3x->setChecked(true); break;
-    case 2: acZoom9x->setChecked(true); break;
-    case 3: acZoom15x->setChecked(true); break;
-    default: acZoomDisable->setChecked(true); break;
-  }
-  acStayOnTop->setChecked(settings.enableOnTop);
   FCollapsed = !settings.expand;
-  SetMixingMode(settings.mixMode);
-  acShowHash->setChecked(settings.showHashInHtml);
-  switch (settings.pickingArea) {
-    case 0: acColorPickingArea1Px->setChecked(true); break;
-    case 1: acColorPickingArea3Px->setChecked(true); break;
-    case 2: acColorPickingArea5Px->setChecked(true); break;
-    default: break;  // none: no sample area
-  }
+  FEditor->SetMixingMode(settings.mixMode);
   // An unknown or missing language: the locale's, and the dialog once the window shows.
   if (ChooseStartLanguage(LanguageTable(), settings.language)) {
     QCoreApplication::postEvent(this, new QEvent(WM_SELECTLANGUAGE));
@@ -53,19 +46,16 @@ void TfmColorPicker::SaveSettings() {
   // Every value is the window's; one it cannot show (a sample area of 5, say) is left
   // out by the writer, so the file keeps it.
   TSettings settings;
-  settings.colorChart = cmbDisplayType->currentIndex();
+  for (const TChoiceRow &choice : ChoiceRows()) settings.*choice.Setting = choice.ToSetting(Choice(choice.Choice));
+  const auto rows = CommandRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].Setting != nullptr) settings.*rows[i].Setting = FCommandActions[i]->isChecked();
+  }
+  settings.colorChart = FNotationBox->currentIndex();
   settings.hotkey = FHotKey;
-  settings.zoomState = acZoom3x->isChecked() ? 1 : acZoom9x->isChecked() ? 2 : acZoom15x->isChecked() ? 3 : 0;
-  settings.enableOnTop = acStayOnTop->isChecked();
   settings.expand = !FCollapsed;
   settings.language = LanguageTable().CurrentLanguage();
-  settings.mixMode = MixingMode();
-  settings.showHashInHtml = acShowHash->isChecked();
-  settings.numberOfColours = GetNumberOfColours();
-  settings.pickingArea = acColorPickingArea1Px->isChecked()   ? 0
-                         : acColorPickingArea3Px->isChecked() ? 1
-                         : acColorPickingArea5Px->isChecked() ? 2
-                                                              : -1;
+  settings.mixMode = FEditor->MixingMode();
   QString error;
   if (!huevane::SaveSettings(settings, path, &error)) {
     // The program still ends; the user learns that this run's options are lost.

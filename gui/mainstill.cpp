@@ -4,6 +4,7 @@
 #include "gui/guimain.h"
 
 #include "gui/frozenpick.h"
+#include "gui/livedisplay.h"
 #include "gui/userdialogs.h"
 #include "lang/additionaltexts.h"
 #include "platform/stillscreen.h"
@@ -17,11 +18,11 @@
 using namespace huevane;
 
 void TfmColorPicker::SetUpStillScreen() {
-  if (!FSampler || FSampler->StillScreen() == nullptr || acPick != nullptr) return;
-  acPick = new QAction(AdditionalText("Pick"), this);
-  acPick->setObjectName(QStringLiteral("acPick"));
-  connect(acPick, &QAction::triggered, this, [this] { PickRequested(); });
-  menuBar()->insertAction(mmiOptions->menuAction(), acPick);
+  if (!FSampler || FSampler->StillScreen() == nullptr || FPickAction != nullptr) return;
+  FPickAction = new QAction(AdditionalText("Pick"), this);
+  FPickAction->setObjectName(QStringLiteral("acPick"));
+  connect(FPickAction, &QAction::triggered, this, [this] { PickRequested(); });
+  menuBar()->insertAction(FMenus[static_cast<std::size_t>(TMenuId::Options)]->menuAction(), FPickAction);
   FSampler->StillScreen()->OnHotKeyPlaceChanged([this] { Guarded([this] { ShowHotKeyHint(); }); });
   ShowHotKeyHint();
 }
@@ -29,18 +30,18 @@ void TfmColorPicker::SetUpStillScreen() {
 bool TfmColorPicker::ShowStillHotKeyHint() {
   TStillScreen *still = FSampler ? FSampler->StillScreen() : nullptr;
   if (still == nullptr) return false;
-  if (acPick != nullptr) acPick->setText(AdditionalText("Pick"));
+  if (FPickAction != nullptr) FPickAction->setText(AdditionalText("Pick"));
   const QString where = still->HotKeyPlace() == THotKeyPlace::DesktopShortcuts
                             ? AdditionalText("change it in the desktop's shortcut settings")
                             : AdditionalText("bind %s to a key in the desktop's keyboard settings")
                                   .replace(QLatin1String("%s"), QLatin1String("huevane --pick"));
-  QString text = CaptionWithColon(acHotkeys->text());
+  QString text = CaptionWithColon(Command("acHotkeys")->text());
   if (still->HotKeyPlace() == THotKeyPlace::DesktopShortcuts && HotKeyText(FHotKey) != QString()) {
     text += HotKeyText(FHotKey) + QStringLiteral(", ");
   }
-  edCurrentColor->setText(text + where);
-  edCurrentColor->setCursorPosition(0);
-  edCurrentColor->setToolTip(edCurrentColor->text());
+  FValueBox->setText(text + where);
+  FValueBox->setCursorPosition(0);
+  FValueBox->setToolTip(FValueBox->text());
   return true;
 }
 
@@ -53,16 +54,16 @@ bool TfmColorPicker::ShowStillHotKeyPlace() {
           : AdditionalText("This desktop does not let programs register a hotkey. To pick with a key, bind the "
                            "command %s to it in the desktop's keyboard settings.")
                 .replace(QLatin1String("%s"), QLatin1String("huevane --pick"));
-  TUserDialogs::Message(this, QMessageBox::Information, acHotkeys->text(), text);
+  TUserDialogs::Message(this, QMessageBox::Information, Command("acHotkeys")->text(), text);
   return true;
 }
 
 void TfmColorPicker::StartStillPick() {
   TStillScreen *still = FSampler ? FSampler->StillScreen() : nullptr;
   if (still == nullptr) return;
-  if (fmStillPick) {
-    fmStillPick->raise();
-    fmStillPick->activateWindow();
+  if (FStillPickWindow) {
+    FStillPickWindow->raise();
+    FStillPickWindow->activateWindow();
     return;
   }
   if (still->Capturing()) return;
@@ -74,23 +75,20 @@ void TfmColorPicker::StillCaptured(const TStillCapture &capture) {
   switch (capture.Kind) {
     case TStillCapture::Picture: {
       TfmFrozenPick::TOptions options;
-      options.Zoom = ZoomFactor();
-      options.Area = SampleArea();
+      options.Zoom = Choice(TChoice::Zoom);
+      options.Area = Choice(TChoice::SampleArea);
       options.Format = [this](TColor color) { return FormatColor(color); };
       auto *window = new TfmFrozenPick(capture.Still, options, this);
       const QImage picture = capture.Still;
       connect(window, &TfmFrozenPick::Picked, this,
               [this, picture](QPoint pixel) { Guarded([&] { StillPicked(picture, pixel); }); });
-      fmStillPick = window;
+      FStillPickWindow = window;
       window->ShowOverDesktop();
       break;
     }
     case TStillCapture::Color:
       // The desktop picked: no still to magnify.
-      FCursorColor = capture.PickedColor;
-      pbColor->update();
-      lbColor->setText(FormatColor(FCursorColor));
-      lbColor->adjustSize();
+      FLiveDisplay->ShowPickedColor(capture.PickedColor);
       SetCurrentColor(capture.PickedColor, true);
       break;
     case TStillCapture::Cancelled:
@@ -108,8 +106,6 @@ void TfmColorPicker::StillPicked(const QImage &still, QPoint pixel) {
   if (!FSampler || FSampler->StillScreen() == nullptr) return;
   FSampler->StillScreen()->Freeze(still, pixel);
   // The live display shows the still round the pick, as a tick would.
-  FCursorPos = FSampler->CursorPos();
-  FCursorColor = SampleUnderCursor();
-  ShowCursorSample();
-  SetCurrentColor(FCursorColor, true);
+  FLiveDisplay->Refresh();
+  SetCurrentColor(FLiveDisplay->CursorColor(), true);
 }

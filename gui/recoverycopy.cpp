@@ -11,6 +11,21 @@
 
 namespace huevane {
 
+namespace {
+
+// An empty or garbled lock (a crash while it was written, a full disk) names no owner
+// and would never go stale. removeStaleLockFile() still refuses a lock that a live
+// picker holds.
+bool TakeUnreadableLock(QLockFile &lock) {
+  qint64 pid = 0;
+  QString host;
+  QString application;
+  return lock.error() == QLockFile::LockFailedError && !lock.getLockInfo(&pid, &host, &application) &&
+         lock.removeStaleLockFile() && lock.tryLock(0);
+}
+
+}  // namespace
+
 TRecoveryCopy::TRecoveryCopy(QString path, std::function<std::string()> listText, QObject *parent)
     : QObject(parent), FPath(std::move(path)), FListText(std::move(listText)) {
   FDelay.setSingleShot(true);
@@ -20,10 +35,11 @@ TRecoveryCopy::TRecoveryCopy(QString path, std::function<std::string()> listText
 
   // The lock tells a copy that a running picker keeps from one left by a run that
   // ended abnormally: a dead owner's lock is taken over.
-  QDir().mkpath(QFileInfo(FPath).absolutePath());
+  // Private: other users have no business reading the colours and comments.
+  MakeFolder(QFileInfo(FPath).absolutePath(), TFileAccess::Private);
   FLock = std::make_unique<QLockFile>(FPath + QStringLiteral(".lock"));
   FLock->setStaleLockTime(0);
-  if (!FLock->tryLock(0)) {
+  if (!FLock->tryLock(0) && !TakeUnreadableLock(*FLock)) {
     FLock.reset();
     return;
   }
@@ -31,12 +47,15 @@ TRecoveryCopy::TRecoveryCopy(QString path, std::function<std::string()> listText
   // One line on stderr for the first failure: the user is busy picking, and the next
   // change tries again.
   auto reported = std::make_shared<std::atomic<bool>>(false);
-  FWriter = std::make_unique<TBackgroundFileWriter>(FPath, [reported](const QString &error) {
-    if (!reported->exchange(true)) {
-      std::fprintf(stderr, "huevane: cannot keep a copy of the unsaved colours: %s\n",
-                   error.toLocal8Bit().constData());
-    }
-  });
+  FWriter = std::make_unique<TBackgroundFileWriter>(
+      FPath,
+      [reported](const QString &error) {
+        if (!reported->exchange(true)) {
+          std::fprintf(stderr, "huevane: cannot keep a copy of the unsaved colours: %s\n",
+                       error.toLocal8Bit().constData());
+        }
+      },
+      TFileAccess::Private);
 }
 
 TRecoveryCopy::~TRecoveryCopy() {

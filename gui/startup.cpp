@@ -39,7 +39,13 @@ int RunPicker(int argc, char *argv[]) {
   if (!note.isEmpty()) Say(note);
   // Checked first: Qt would abort without a display.
   if (const QString problem = DisplayProblem(); !problem.isEmpty()) {
-    Say(problem);
+    // With no display of either kind the X11 wording would send a Wayland user astray.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+      Say(QStringLiteral("no display (neither DISPLAY nor WAYLAND_DISPLAY is set); Huevane needs an X11 or a "
+                         "Wayland session."));
+    } else {
+      Say(problem);
+    }
     return 1;
   }
 

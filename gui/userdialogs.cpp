@@ -65,8 +65,15 @@ QMessageBox::StandardButton TUserDialogs::Message(QWidget *parent, QMessageBox::
   if (auto answer = Intercept({TShownDialog::Message, title, text, {}, {}})) {
     return Allowed(answer->Button, buttons);
   }
-  QMessageBox box(icon, title, text, buttons, parent);
-  return static_cast<QMessageBox::StandardButton>(box.exec());
+  return static_cast<QMessageBox::StandardButton>(MessageBox(parent, icon, title, text, buttons)->exec());
+}
+
+std::unique_ptr<QMessageBox> TUserDialogs::MessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                      const QString &text, QMessageBox::StandardButtons buttons) {
+  auto box = std::make_unique<QMessageBox>(icon, title, QString(), buttons, parent);
+  box->setTextFormat(Qt::PlainText);
+  box->setText(text);
+  return box;
 }
 
 QMessageBox::StandardButton TUserDialogs::MessageWithCheck(QWidget *parent, QMessageBox::Icon icon,
@@ -77,11 +84,11 @@ QMessageBox::StandardButton TUserDialogs::MessageWithCheck(QWidget *parent, QMes
     checked = answer->Checked;
     return Allowed(answer->Button, buttons);
   }
-  QMessageBox box(icon, title, text, buttons, parent);
-  auto *check = new QCheckBox(checkText, &box);
+  const std::unique_ptr<QMessageBox> box = MessageBox(parent, icon, title, text, buttons);
+  auto *check = new QCheckBox(checkText, box.get());
   check->setChecked(checked);
-  box.setCheckBox(check);
-  const auto result = static_cast<QMessageBox::StandardButton>(box.exec());
+  box->setCheckBox(check);
+  const auto result = static_cast<QMessageBox::StandardButton>(box->exec());
   checked = check->isChecked();
   return result;
 }

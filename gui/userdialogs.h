@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
   static QMessageBox::StandardButton Message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                              const QString &text,
                                              QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+  // The box Message shows. Its text is plain: file names and errors come from outside
+  // and must not be taken as markup (a link in a file name would open on a click).
+  static std::unique_ptr<QMessageBox> MessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                 const QString &text, QMessageBox::StandardButtons buttons);
 
   // A message box with a check box under the text; `checked` in and out.
   static QMessageBox::StandardButton MessageWithCheck(QWidget *parent, QMessageBox::Icon icon,

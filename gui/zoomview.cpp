@@ -1,6 +1,7 @@
 #include "gui/zoomview.h"
 
 #include "gui/paintbox.h"
+#include "model/options.h"
 
 #include <QPainter>
 
@@ -23,7 +24,7 @@ void PaintZoomView(QPainter &canvas, const QRect &client, QPoint centre, int fac
   DrawFrameRect(canvas, c, Qt::black, face);
   TRect r = c;
   GrowRect(r, -1, -1);
-  if ((factor != 3 && factor != 9 && factor != 15) || !drawMagnified) return;
+  if (!IsZoomFactor(factor) || !drawMagnified) return;
 
   const TRect s = ZoomSourceRect(client, centre, factor);
   canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -22,7 +22,7 @@ using TDrawMagnified = std::function<void(const TRect &source, const TRect &dest
 TRect ZoomSourceRect(const QRect &client, QPoint centre, int factor);
 
 // Paints the view into `client` (in the canvas's coordinates) round screen point
-// `centre`: zoom `factor` 3, 9 or 15 (anything else: the empty framed box), sample
+// `centre`: zoom `factor` one of kZoomFactors (anything else: the empty framed box), sample
 // `area` 3 or 5 outlined, the frame filled with `face`.
 void PaintZoomView(QPainter &canvas, const QRect &client, QPoint centre, int factor, int area, const QColor &face,
                    const TDrawMagnified &drawMagnified);

@@ -1,5 +1,5 @@
 #pragma once
-// The nine text notations of a colour, and reading a colour typed by the user.
+// The text notations of a colour, and reading a colour typed by the user.
 
 #include "model/colormodel.h"
 
@@ -10,7 +10,7 @@
 
 namespace huevane {
 
-// Indices of the notation drop-down, in its order.
+// Indices of the notations: the drop-down's in its order, then the CSS forms.
 enum Notation : int {
   ntHtml = 0,
   ntRgb = 1,
@@ -26,16 +26,49 @@ enum Notation : int {
   ntCssHsl = 10,
   ntOklch = 11,
 };
-inline constexpr int kNotationCount = 9;  // the drop-down's
-inline constexpr int kWrittenNotationCount = 12;  // with the CSS forms
 
-// The drop-down's entry texts (not translated).
-inline constexpr std::array<std::string_view, kNotationCount> kNotationNames = {
-    "HTML", "RGB", "RGB [0,1]", "HEX", "HSB/HSV", "HSL", "HSL (255)", "HSL (240)", "CMYK"};
+// One row per notation, in index order: its entry text (not translated), the name
+// scripts give for it (huevane-cli --to), and whether it is one of the drop-down's
+// (those come first; they are also what --to all writes). The CSS forms are written
+// for copies and the command line only.
+struct TNotationName {
+  std::string_view caption;
+  std::string_view formatName;
+  bool inDropDown;
+};
+inline constexpr auto kNotations = std::to_array<TNotationName>({
+    {"HTML", "html", true},
+    {"RGB", "rgb", true},
+    {"RGB [0,1]", "rgb01", true},
+    {"HEX", "hex", true},
+    {"HSB/HSV", "hsv", true},
+    {"HSL", "hsl", true},
+    {"HSL (255)", "hsl255", true},
+    {"HSL (240)", "hsl240", true},
+    {"CMYK", "cmyk", true},
+    {"CSS rgb()", "css-rgb", false},
+    {"CSS hsl()", "css-hsl", false},
+    {"CSS oklch()", "oklch", false},
+});
+// Every notation that can be written.
+inline constexpr int kWrittenNotationCount = int(kNotations.size());
+// The drop-down's notations, indices 0 .. kNotationCount - 1.
+inline constexpr int kNotationCount = [] {
+  int count = 0;
+  while (count < kWrittenNotationCount && kNotations[count].inDropDown) ++count;
+  for (int i = count; i < kWrittenNotationCount; ++i) {
+    if (kNotations[i].inDropDown) throw "the drop-down's notations come first";
+  }
+  return count;
+}();
+static_assert(kNotationCount == ntCmyk + 1 && kWrittenNotationCount == ntOklch + 1);
 
-// Every notation's name for scripts and the command line (--to), by index.
-inline constexpr std::array<std::string_view, kWrittenNotationCount> kNotationKeys = {
-    "html", "rgb", "rgb01", "hex", "hsv", "hsl", "hsl255", "hsl240", "cmyk", "css-rgb", "css-hsl", "oklch"};
+// The drop-down's entry texts.
+inline constexpr auto kNotationNames = [] {
+  std::array<std::string_view, kNotationCount> captions{};
+  for (int i = 0; i < kNotationCount; ++i) captions[i] = kNotations[i].caption;
+  return captions;
+}();
 
 // The colour in notation `notation` (0..11); any other index, -1 included, gives "".
 // `showHash` puts "#" in front of the HTML form; `decimalSeparator` is the user's

@@ -146,11 +146,13 @@ public:
               TPortalAnswer answer = Classify(code, error);
               const QVariant color = results.value(QStringLiteral("color"));
               if (answer.Kind == TPortalAnswer::Success) {
-                if (!color.canConvert<QDBusArgument>()) {
+                // Read only as (ddd): libdbus aborts the program on a read of the wrong type.
+                const QDBusArgument arg =
+                    color.canConvert<QDBusArgument>() ? color.value<QDBusArgument>() : QDBusArgument();
+                if (arg.currentSignature() != QLatin1String("(ddd)")) {
                   answer.Kind = TPortalAnswer::Refused;
                   answer.Error = QStringLiteral("the portal's answer holds no colour");
                 } else {
-                  const QDBusArgument arg = color.value<QDBusArgument>();
                   arg.beginStructure();
                   arg >> answer.Rgb[0] >> answer.Rgb[1] >> answer.Rgb[2];
                   arg.endStructure();

@@ -88,8 +88,9 @@ public:
   virtual THotKeyStatus ApplyHotKey() = 0;
 
   // The colour at screen point (x, y): the pixel for area 1, else the mean of the
-  // area × area block; points off the display read as 0xFFFFFFFF (255 per channel).
-  virtual TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t areaSize) = 0;
+  // area × area block's points on the display; 0xFFFFFFFF (kUnreadableColor) when none
+  // of them is on it.
+  virtual TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t area) = 0;
 
   // Copies the screen rectangle `source` into `dest` of `canvas`, each screen pixel
   // repeated as a block; cells off the display are black.
@@ -137,6 +138,11 @@ QString ChooseDisplayPlatform();
 // Asks the desktop to activate `window` as a user's own action would, which window
 // managers honour past their focus-stealing rules; un-minimises and raises it.
 void BringToFront(QWindow *window);
+
+// Keeps `window` in front of `owner` from now on, as its transient: the window manager
+// stacks it above the owner and minimises it with it. On X11 the link is written for a
+// plain window too (Qt writes it for dialogs only), and again after each later show.
+void KeepInFrontOf(QWindow *window, QWindow *owner);
 
 // ---- Keys and pointer ---------------------------------------------------------
 

@@ -1,12 +1,44 @@
 #include "platform/osportal.h"
 
 #include <QFile>
+#include <QImage>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace huevane {
+
+namespace {
+
+// The portal's picture, which some desktops write under a fixed name in /tmp: only a
+// regular file of the user's, not a link, read as PNG. That same file is deleted
+// after a good read, as it was made for this pick only.
+QImage ReadOwnPicture(const QString &file) {
+  if (file.isEmpty()) return {};
+  const QByteArray name = QFile::encodeName(file);
+  const int fd = open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {};
+  struct stat opened {};
+  QImage image;
+  if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid()) {
+    QFile reader;
+    if (reader.open(fd, QIODevice::ReadOnly)) image = QImage::fromData(reader.readAll(), "PNG");
+  }
+  close(fd);
+  struct stat named {};
+  if (!image.isNull() && lstat(name.constData(), &named) == 0 && named.st_dev == opened.st_dev &&
+      named.st_ino == opened.st_ino) {
+    unlink(name.constData());
+  }
+  return image;
+}
+
+}  // namespace
 
 TColorSamplerPortal::TColorSamplerPortal(std::unique_ptr<TDesktopPortal> portal) : FPortal(std::move(portal)) {
   if (FPortal && FPortal->HasGlobalShortcuts()) FPlace = THotKeyPlace::DesktopShortcuts;
@@ -46,8 +78,8 @@ THotKeyStatus TColorSamplerPortal::ApplyHotKey() {
   return {THotKeyStatus::Registered, 0, {}};
 }
 
-TColor TColorSamplerPortal::SampleColor(std::int32_t x, std::int32_t y, std::int32_t areaSize) {
-  return SampleFromScreen(FScreen, x, y, areaSize);
+TColor TColorSamplerPortal::SampleColor(std::int32_t x, std::int32_t y, std::int32_t area) {
+  return SampleFromScreen(FScreen, x, y, area);
 }
 
 void TColorSamplerPortal::DrawMagnified(const TRect &source, const TRect &dest, QPainter &canvas) {
@@ -86,9 +118,7 @@ void TColorSamplerPortal::Capture(std::function<void(const TStillCapture &)> don
     if (shot.Kind == TPortalAnswer::Success) {
       const QString file = QUrl(shot.Uri).toLocalFile();
       TStillCapture capture;
-      capture.Still = QImage(file);
-      // The picture was made for this pick only.
-      if (!file.isEmpty()) QFile::remove(file);
+      capture.Still = ReadOwnPicture(file);
       if (!capture.Still.isNull()) {
         capture.Kind = TStillCapture::Picture;
         finish(capture);

@@ -20,7 +20,7 @@ public:
   // run (later changes are the desktop's). Without: nothing to register.
   THotKeyStatus ApplyHotKey() override;
   // Read from the last still; 0xFFFFFFFF per pixel before the first.
-  TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t areaSize) override;
+  TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t area) override;
   void DrawMagnified(const TRect &source, const TRect &dest, QPainter &canvas) override;
   TPixelBlock ReadBlock(const TRect &rect) override { return ReadPixelBlock(FScreen, rect); }
   // The point of the last pick, which Ctrl+arrow moves within the still.

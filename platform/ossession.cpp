@@ -1,11 +1,13 @@
 #include "platform/ossession.h"
 
+#include "platform/logcategories.h"
 #include "platform/os.h"
 #include "platform/osportal.h"
 #include "platform/osx11.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QWindow>
 
 namespace huevane {
 
@@ -13,9 +15,7 @@ namespace {
 
 TSessionMode gMode = TSessionMode::X11;
 
-}  // namespace
-
-TSessionChoice ChooseSessionMode(const TSessionFacts &facts) {
+TSessionChoice Choose(const TSessionFacts &facts) {
   const QString forced = facts.Forced.trimmed().toLower();
   if (forced == QLatin1String("x11")) {
     return {TSessionMode::X11, QStringLiteral("X11 chosen by %1").arg(facts.ForcedBy), true};
@@ -32,6 +32,15 @@ TSessionChoice ChooseSessionMode(const TSessionFacts &facts) {
     }
   }
   return {TSessionMode::X11, QStringLiteral("X11 session")};
+}
+
+}  // namespace
+
+TSessionChoice ChooseSessionMode(const TSessionFacts &facts) {
+  TSessionChoice choice = Choose(facts);
+  qCInfo(lcSession, "%s mode: %s", choice.Mode == TSessionMode::Wayland ? "Wayland" : "X11",
+         qUtf8Printable(choice.Reason));
+  return choice;
 }
 
 namespace {
@@ -96,6 +105,13 @@ QString ChooseDisplayPlatform() {
   // it. X11 through XWayland when Qt's Wayland plugin is missing.
   qputenv("QT_QPA_PLATFORM", "wayland;xcb");
   return {};
+}
+
+void KeepInFrontOf(QWindow *window, QWindow *owner) {
+  if (window == nullptr || owner == nullptr) return;
+  window->setTransientParent(owner);
+  // Also in a Wayland session whose windows go through XWayland.
+  X11KeepInFrontOf(window, owner);
 }
 
 void BringToFront(QWindow *window) {

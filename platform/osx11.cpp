@@ -1,10 +1,12 @@
 #include "platform/osx11.h"
 
+#include "platform/logcategories.h"
 #include "platform/x11keys.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -161,8 +163,8 @@ bool TColorSamplerX11::ReadInside(const TRect &rect, TColor *out) {
 
 TPixelBlock TColorSamplerX11::ReadBlock(const TRect &rect) { return ReadPixelBlock(*this, rect); }
 
-TColor TColorSamplerX11::SampleColor(std::int32_t x, std::int32_t y, std::int32_t areaSize) {
-  return SampleFromScreen(*this, x, y, areaSize);
+TColor TColorSamplerX11::SampleColor(std::int32_t x, std::int32_t y, std::int32_t area) {
+  return SampleFromScreen(*this, x, y, area);
 }
 
 void TColorSamplerX11::DrawMagnified(const TRect &source, const TRect &dest, QPainter &canvas) {
@@ -224,6 +226,7 @@ THotKeyStatus TColorSamplerX11::ApplyHotKey() {
   if (FKey == 0) return {THotKeyStatus::NoHotKey, 0, {}};
 
   auto unavailable = [this](const char *why) {
+    qCInfo(lcHotkey, "hotkey %s not registered: %s", qUtf8Printable(HotKeyText(FShortCut)), why);
     return THotKeyStatus{THotKeyStatus::SystemError, kBadValue,
                          QStringLiteral("%1: %2 (virtual key 0x%3)")
                              .arg(QLatin1String(XErrorName(kBadValue)), QLatin1String(why))
@@ -284,6 +287,8 @@ THotKeyStatus TColorSamplerX11::ApplyHotKey() {
     // All or nothing: a partial grab would work with some lock keys only.
     Ungrab();
     Sync();
+    qCInfo(lcHotkey, "hotkey %s not registered: %s", qUtf8Printable(HotKeyText(FShortCut)),
+           conflict ? "another program holds it" : XErrorName(firstError));
     if (conflict) return {THotKeyStatus::Conflict, kBadAccess, {}};
     return {THotKeyStatus::SystemError, firstError,
             QStringLiteral("%1 in GrabKey").arg(QLatin1String(XErrorName(firstError)))};
@@ -291,6 +296,8 @@ THotKeyStatus TColorSamplerX11::ApplyHotKey() {
   FRelevantMask = static_cast<std::uint16_t>(XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_LOCK |
                                              FModifiers.Alt | FModifiers.Super | FModifiers.NumLock |
                                              FModifiers.Level3);
+  // One grab per key code, modifier set and lock-key variant.
+  qCInfo(lcHotkey, "hotkey %s registered (%zu key grabs)", qUtf8Printable(HotKeyText(FShortCut)), grabs.size());
   return {THotKeyStatus::Registered, 0, {}};
 }
 
@@ -380,6 +387,28 @@ void X11BringToFront(QWindow *window) {
   xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char *>(&event));
   xcb_flush(c);
+}
+
+void X11KeepInFrontOf(QWindow *window, QWindow *owner) {
+  if (qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  auto write = [window, ownerGuard = QPointer<QWindow>(owner)] {
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || ownerGuard.isNull() || !window->isVisible()) return;
+    xcb_connection_t *c = x11->connection();
+    const xcb_window_t parent = static_cast<xcb_window_t>(ownerGuard->winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &parent);
+    xcb_flush(c);
+  };
+  // Qt removes the property from a plain window each time it maps it: written again once
+  // the show is over.
+  QObject::connect(
+      window, &QWindow::visibleChanged, window,
+      [write](bool visible) {
+        if (visible) write();
+      },
+      Qt::QueuedConnection);
+  write();
 }
 
 QString X11ChooseDisplayPlatform() {

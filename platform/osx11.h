@@ -27,7 +27,7 @@ public:
   ~TColorSamplerX11() override;
 
   THotKeyStatus ApplyHotKey() override;
-  TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t areaSize) override;
+  TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t area) override;
   void DrawMagnified(const TRect &source, const TRect &dest, QPainter &canvas) override;
   QPoint CursorPos() override;
   void SetCursorPos(QPoint pos) override;
@@ -91,5 +91,6 @@ std::unique_ptr<TColorSampler> CreateX11Sampler(QString *error);
 QString X11DisplayProblem();
 QString X11ChooseDisplayPlatform();
 void X11BringToFront(QWindow *window);
+void X11KeepInFrontOf(QWindow *window, QWindow *owner);
 
 }  // namespace huevane

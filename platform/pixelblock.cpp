@@ -20,7 +20,7 @@ std::int32_t Saturate(std::int64_t v) {
 // A guard against absurd requests; the largest real one is the magnifier's source.
 constexpr std::int64_t kMaxBlockCells = std::int64_t{1} << 24;
 
-std::int32_t ClampArea(std::int32_t areaSize) { return std::clamp(areaSize, 1, kMaxSampleArea); }
+std::int32_t ClampArea(std::int32_t area) { return std::clamp(area, 1, kMaxSampleArea); }
 
 }  // namespace
 
@@ -76,29 +76,38 @@ TColor AverageColor(const TPixelBlock &block, std::int32_t x, std::int32_t y, st
   n = ClampArea(n);
   const std::int64_t half = n / 2;
   std::uint64_t red = 0, green = 0, blue = 0;
+  std::int64_t cells = 0, readable = 0;
   for (std::int64_t i = x - half; i <= x + half; ++i) {
     for (std::int64_t j = y - half; j <= y + half; ++j) {
-      const TColorBytes c = ColorToBytes(block.At(i, j));
-      red += c.red;
-      green += c.green;
-      blue += c.blue;
+      ++cells;
+      const TColor c = block.At(i, j);
+      // Points off the screen would pull the mean towards white: leave them out.
+      if (c == kUnreadableColor) continue;
+      ++readable;
+      const TColorBytes b = ColorToBytes(c);
+      red += b.red;
+      green += b.green;
+      blue += b.blue;
     }
   }
-  const double count = static_cast<double>(n) * n;
+  if (readable == 0) return kUnreadableColor;
+  // n × n scaled by the share of points read: the points read themselves for 3 and 5,
+  // and an even size keeps its n × n divisor when the whole block is on the screen.
+  const double count = static_cast<double>(n) * n * static_cast<double>(readable) / static_cast<double>(cells);
   auto channel = [count](std::uint64_t sum) {
     return static_cast<std::uint8_t>(RoundHalfEven(sum / count) & 0xFF);
   };
   return BytesToColor(MakeColorBytes(channel(red), channel(green), channel(blue)));
 }
 
-TColor SampleFromScreen(TScreenSource &screen, std::int32_t x, std::int32_t y, std::int32_t areaSize) {
-  return SampleFromBlock(ReadPixelBlock(screen, SampleRect(x, y, areaSize)), x, y, areaSize);
+TColor SampleFromScreen(TScreenSource &screen, std::int32_t x, std::int32_t y, std::int32_t area) {
+  return SampleFromBlock(ReadPixelBlock(screen, SampleRect(x, y, area)), x, y, area);
 }
 
-TColor SampleFromBlock(const TPixelBlock &block, std::int32_t x, std::int32_t y, std::int32_t areaSize) {
-  areaSize = ClampArea(areaSize);
-  if (areaSize == 1) return block.At(x, y);
-  return AverageColor(block, x, y, areaSize);
+TColor SampleFromBlock(const TPixelBlock &block, std::int32_t x, std::int32_t y, std::int32_t area) {
+  area = ClampArea(area);
+  if (area == 1) return block.At(x, y);
+  return AverageColor(block, x, y, area);
 }
 
 bool BlockHolds(const TPixelBlock &block, const TRect &rect) {

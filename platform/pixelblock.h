@@ -13,7 +13,7 @@ class QPainter;
 
 namespace huevane {
 
-// What an unreadable point (off the display) reads as; 255 per channel in an average.
+// What an unreadable point (off the display) reads as; an average leaves such points out.
 inline constexpr TColor kUnreadableColor = 0xFFFFFFFF;
 
 // Largest sample area honoured; larger sizes are read as this one.
@@ -49,18 +49,20 @@ public:
 // more when FreshBounds() shows the screen has changed size.
 TPixelBlock ReadPixelBlock(TScreenSource &screen, const TRect &rect);
 
-// The mean of the n × n block centred on (x, y): columns outer, rows inner, 64-bit sums,
-// floating-point division rounded half to even, low 8 bits of each channel.
+// The mean of the points of the n × n block centred on (x, y) that are on the screen:
+// columns outer, rows inner, 64-bit sums, floating-point division rounded half to even,
+// low 8 bits of each channel. kUnreadableColor when no point of the block is readable.
 TColor AverageColor(const TPixelBlock &block, std::int32_t x, std::int32_t y, std::int32_t n);
 
 // The block of screen pixels AverageColor(…, x, y, n) needs.
 TRect SampleRect(std::int32_t x, std::int32_t y, std::int32_t n);
 
-// Area 1: the pixel itself (kUnreadableColor off the display). Other areas: AverageColor.
+// Area 1: the pixel itself (kUnreadableColor off the display). Other areas: AverageColor
+// (kUnreadableColor when the whole block is off the display).
 // Sizes below 1 count as 1 and above kMaxSampleArea as kMaxSampleArea.
-TColor SampleFromScreen(TScreenSource &screen, std::int32_t x, std::int32_t y, std::int32_t areaSize);
-// The same from a block already read, which holds SampleRect(x, y, areaSize).
-TColor SampleFromBlock(const TPixelBlock &block, std::int32_t x, std::int32_t y, std::int32_t areaSize);
+TColor SampleFromScreen(TScreenSource &screen, std::int32_t x, std::int32_t y, std::int32_t area);
+// The same from a block already read, which holds SampleRect(x, y, area).
+TColor SampleFromBlock(const TPixelBlock &block, std::int32_t x, std::int32_t y, std::int32_t area);
 
 // The block as an opaque RGB32 image; unreadable cells are black.
 QImage PixelBlockImage(const TPixelBlock &block);

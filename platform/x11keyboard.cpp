@@ -45,8 +45,10 @@ std::vector<TKeyDescription> DescribeKeys(xkb_keymap *keymap) {
   return keys;
 }
 
-// The bit of the modifier-map row holding a key that gives `keysym` at any level.
-std::uint16_t RowOf(xkb_keymap *keymap, const xcb_get_modifier_mapping_reply_t *map, xkb_keysym_t keysym) {
+// The bit of the modifier-map row holding a key that gives `keysym` at any level, or
+// with `baseOnly` at the first level of the first group only.
+std::uint16_t RowOf(xkb_keymap *keymap, const xcb_get_modifier_mapping_reply_t *map, xkb_keysym_t keysym,
+                    bool baseOnly = false) {
   if (map == nullptr) return 0;
   const xcb_keycode_t *rows = xcb_get_modifier_mapping_keycodes(map);
   const int perRow = map->keycodes_per_modifier;
@@ -54,9 +56,9 @@ std::uint16_t RowOf(xkb_keymap *keymap, const xcb_get_modifier_mapping_reply_t *
     for (int k = 0; k < perRow; ++k) {
       const xcb_keycode_t key = rows[row * perRow + k];
       if (key == 0) continue;
-      const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap, key);
+      const xkb_layout_index_t layouts = baseOnly ? 1 : xkb_keymap_num_layouts_for_key(keymap, key);
       for (xkb_layout_index_t layout = 0; layout < layouts; ++layout) {
-        const xkb_level_index_t levels = xkb_keymap_num_levels_for_key(keymap, key, layout);
+        const xkb_level_index_t levels = baseOnly ? 1 : xkb_keymap_num_levels_for_key(keymap, key, layout);
         for (xkb_level_index_t level = 0; level < levels; ++level) {
           if (SymbolAt(keymap, key, layout, level) == keysym) return static_cast<std::uint16_t>(1u << row);
         }
@@ -96,7 +98,11 @@ std::unique_ptr<TX11Keyboard> TX11Keyboard::Read(xcb_connection_t *connection) {
   bits.Super = row(XKB_KEY_Super_L, XKB_KEY_Super_R);
   if (bits.Super == 0) bits.Super = XCB_MOD_MASK_4;
   bits.NumLock = row(XKB_KEY_Num_Lock, XKB_KEY_Num_Lock);
-  bits.Level3 = row(XKB_KEY_ISO_Level3_Shift, XKB_KEY_ISO_Level3_Shift);
+  // AltGr sets the modifier of the keys whose base symbol is ISO_Level3_Shift, as XKB
+  // maps LevelThree, in every group. The right Alt of "us,de" is Alt_R first and AltGr
+  // only in the second group, and sits in Alt's row: it says nothing about AltGr's bit.
+  bits.Level3 = RowOf(keymap.get(), map.get(), XKB_KEY_ISO_Level3_Shift, true);
+  if (bits.Level3 == 0) bits.Level3 = row(XKB_KEY_ISO_Level3_Shift, XKB_KEY_ISO_Level3_Shift);
   // Where AltGr is plain Alt (or the same bit as another modifier) it stays that modifier.
   if (bits.Level3 == bits.Alt || bits.Level3 == bits.Super || bits.Level3 == bits.NumLock ||
       (bits.Level3 & (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_LOCK | XCB_MOD_MASK_CONTROL)) != 0) {

@@ -70,8 +70,9 @@ TKeyMapTable::TKeyMapTable(const std::vector<TKeyDescription> &keys) {
         }
       }
       if (vk == 0) vk = LetterOrDigit(first);
-      if (vk == 0 && IsNumberRow(key.Name)) vk = position;
-      if (vk == 0) vk = NamedBySymbol(first);
+      // A number-row key without a digit (Hungarian ö where US has 0) has only its place:
+      // its digit unless another key of the layout gives that digit.
+      if (vk == 0 && !IsNumberRow(key.Name)) vk = NamedBySymbol(first);
       if (vk != 0) {
         claimed.insert(vk);
         if (position != 0 && position != vk) vacated.push_back(position);

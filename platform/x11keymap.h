@@ -32,10 +32,11 @@ public:
   // 1. keys known by their symbol (F1, Home, Caps Lock, media keys); a keypad digit key
   //    is its navigation key with NumLock off and its VK_NUMPADn with NumLock on;
   // 2. the Latin letter of its unshifted level (the first group that has one), the
-  //    digit of its unshifted level, the digit of its place in the number row, or
-  //    + , - . when unshifted (the four keys Windows names by symbol);
-  // 3. otherwise the key at the same place of a US keyboard; when another key already
-  //    took that code through its symbol, a code left free by such a key, else a spare one.
+  //    digit of its unshifted level, or + , - . when unshifted outside the number row
+  //    (the four keys Windows names by symbol);
+  // 3. otherwise the key at the same place of a US keyboard (in the number row, its
+  //    digit); when another key already took that code through its symbol, a code left
+  //    free by such a key, else a spare one. No code ever names two keys.
   explicit TKeyMapTable(const std::vector<TKeyDescription> &keys);
 
   // The virtual key of `keycode` (0 when it has none).

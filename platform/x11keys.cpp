@@ -15,6 +15,7 @@ struct TSymbolKey {
 };
 
 // Keypad digits are not here: their key gives a navigation key with NumLock off.
+// clang-format off
 constexpr TSymbolKey kSymbolKeys[] = {
     {XKB_KEY_BackSpace, 0x08}, {XKB_KEY_Tab, 0x09}, {XKB_KEY_ISO_Left_Tab, 0x09},
     {XKB_KEY_Clear, 0x0C}, {XKB_KEY_Return, 0x0D}, {XKB_KEY_KP_Enter, 0x0D},
@@ -46,6 +47,7 @@ constexpr TSymbolKey kSymbolKeys[] = {
     {XKB_KEY_XF86Mail, 0xB4}, {XKB_KEY_XF86AudioMedia, 0xB5}, {XKB_KEY_XF86MyComputer, 0xB6},
     {XKB_KEY_XF86Explorer, 0xB6}, {XKB_KEY_XF86Calculator, 0xB7},
 };
+// clang-format on
 
 struct TNamedKey {
   std::string_view Name;
@@ -54,6 +56,7 @@ struct TNamedKey {
 
 // The keys of a US keyboard by position. Letters, digits and punctuation are here for
 // layouts that have no such symbol; F13-F24 because evdev gives them XF86 symbols.
+// clang-format off
 constexpr TNamedKey kNamedKeys[] = {
     {"TLDE", 0xC0}, {"AE01", '1'}, {"AE02", '2'}, {"AE03", '3'}, {"AE04", '4'}, {"AE05", '5'},
     {"AE06", '6'}, {"AE07", '7'}, {"AE08", '8'}, {"AE09", '9'}, {"AE10", '0'}, {"AE11", 0xBD},
@@ -68,6 +71,7 @@ constexpr TNamedKey kNamedKeys[] = {
     {"FK13", 0x7C}, {"FK14", 0x7D}, {"FK15", 0x7E}, {"FK16", 0x7F}, {"FK17", 0x80}, {"FK18", 0x81},
     {"FK19", 0x82}, {"FK20", 0x83}, {"FK21", 0x84}, {"FK22", 0x85}, {"FK23", 0x86}, {"FK24", 0x87},
 };
+// clang-format on
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 "$PWD/scripts/setup.sh"
 build="${HUEVANE_BUILD_DIR:-build}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --preset dev -B "$build" >/dev/null
 fi
 if ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt"; then
   echo "$(basename "$0"): $build is not a Release build" >&2

@@ -8,16 +8,18 @@
 # peer. Then the in-process benchmarks run, and everything goes into bench/RESULTS.md
 # (or the file named by HUEVANE_RESULTS).
 #
-# Installs what it needs when missing (gpick, kcolorchooser, xvfb, openbox, xdotool).
+# Installs what it needs when missing (gpick, kcolorchooser, openbox, xdotool, x11-utils).
 # The build directory is build/ unless HUEVANE_BUILD_DIR names another. HUEVANE_BENCH_SECONDS
 # shortens the 20-second windows for a quick look; HUEVANE_BENCH_INPROCESS=0 skips the
 # in-process benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/bench-build.sh
-
-peers=(gpick kcolorchooser xvfb openbox xdotool procps)
+# The peers, the desktop, and xcb-damage for desktop_probe; then the build, configured
+# again when it was configured without them.
+peers=(gpick kcolorchooser xvfb openbox xdotool x11-utils procps libxcb-damage0-dev)
 "$PWD/scripts/setup.sh" "${peers[@]}"
+source scripts/bench-build.sh
+cmake --build "$build" --target help | grep -q '^desktop_probe:' || cmake "$build" >/dev/null
 
 runs="${RUNS:-5}"
 load_start="$(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything incrementally into build/.
+# Configures (once, with the dev preset) and builds everything incrementally into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 "$PWD/scripts/setup.sh"
 if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --preset dev >/dev/null
 fi
 cmake --build build

@@ -14,7 +14,7 @@ root=${2:-/var/tmp/huevane-bookworm}
 mirror=${HUEVANE_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 [ -f "$deb" ] || { echo "no package at $deb" >&2; exit 2; }
 [ "$(id -u)" -eq 0 ] || { echo "run as root (debootstrap and chroot need it)" >&2; exit 2; }
-command -v debootstrap >/dev/null || { echo "debootstrap is missing: apt-get install debootstrap" >&2; exit 2; }
+"$(dirname "$0")/setup.sh" debootstrap
 
 if [ ! -f "$root/etc/debian_version" ]; then
   echo "== debootstrap --variant=minbase bookworm $root"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks what an installation puts in place: builds only what is installed, validates
 # the menu entry and the AppStream metainfo, installs into a temporary prefix and runs
-# both programs from there, then builds the Debian package and lists its contents.
+# both programs from there, then builds the Debian package, lists its contents and has
+# lintian check it: any error or warning fails.
 #
 #   scripts/check-install.sh [BUILD_DIR]      (default: build-install)
 #
@@ -9,13 +10,10 @@
 # scripts/check-fresh-debian.sh installs it on a fresh Debian 12.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-"$PWD/scripts/setup.sh"
+"$PWD/scripts/setup.sh" desktop-file-utils appstream lintian
 build=${1:-build-install}
 
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DHUEVANE_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
+cmake --preset install -B "$build" >/dev/null
 cmake --build "$build"
 
 echo "== validators"
@@ -32,7 +30,7 @@ for file in bin/huevane bin/huevane-cli \
   share/man/man1/huevane.1.gz share/man/man1/huevane-cli.1.gz \
   share/bash-completion/completions/huevane-cli share/zsh/vendor-completions/_huevane-cli \
   share/fish/vendor_completions.d/huevane-cli.fish \
-  share/doc/huevane/copyright share/doc/huevane/manual/index.html; do
+  share/doc/huevane/copyright share/doc/huevane/changelog.gz share/doc/huevane/manual/index.html; do
   [ -f "$stage/usr/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
 bash -n "$stage/usr/share/bash-completion/completions/huevane-cli"
@@ -56,4 +54,11 @@ if dpkg-deb --contents "$deb" | grep -q 'huevane\.ini'; then
   echo "the package must not hold huevane.ini" >&2
   exit 1
 fi
+version=$(dpkg-deb --field "$deb" Version)
+newest=$(gzip -dc "$stage/usr/share/doc/huevane/changelog.gz" | sed -n '1s/^huevane (\([^)]*\)).*/\1/p')
+[ "$newest" = "$version" ] || { echo "dist/changelog's newest entry is '$newest', the package $version" >&2; exit 1; }
+
+echo "== lintian"
+lintian --fail-on error,warning "$deb"
+echo "lintian: no errors or warnings"
 echo "$deb"

@@ -21,15 +21,12 @@ all=(typedcolor colorlist inidocument settings cliargs instancemessage)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 
-scripts/setup.sh
-command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is missing (Debian package clang)" >&2; exit 1; }
+# clang with libFuzzer and the sanitizer runtimes.
+scripts/setup.sh clang libclang-rt-14-dev
 
 build=${HUEVANE_FUZZ_BUILD:-build-fuzz}
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHUEVANE_FUZZ=ON \
-    "${launcher[@]}" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+  cmake --preset fuzzing -B "$build" >/dev/null
 fi
 export CCACHE_BASEDIR=$root
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"

@@ -6,19 +6,16 @@
 #
 #   scripts/manual-pictures.sh [PROGRAM] [OUTPUT_DIR]
 #
-# PROGRAM defaults to build/gui/huevane, OUTPUT_DIR to docs/manual/images. Needs
-# Xvfb, xdotool, xwininfo and ImageMagick (scripts/setup.sh installs them). The
-# program runs with a settings folder of its own, so the user's settings are never
-# read or written.
+# PROGRAM defaults to build/gui/huevane, OUTPUT_DIR to docs/manual/images. Installs
+# what it needs beyond the build's packages (xwininfo, ImageMagick). The program runs
+# with a settings folder of its own, so the user's settings are never read or written.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath "${1:-$root/build/gui/huevane}")
 out=${2:-$root/docs/manual/images}
 [ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 2; }
-for tool in Xvfb xdotool xwininfo import convert; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 2; }
-done
+"$root/scripts/setup.sh" xvfb xdotool x11-utils imagemagick
 mkdir -p "$out"
 
 work=$(mktemp -d)

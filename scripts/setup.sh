@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Huevane need,
-# and any further packages named as arguments (for scripts that need more).
+# Installs the Debian 12 packages that the README's two commands need (building,
+# running the picker, the test suite), and any further packages named as arguments:
+# each further check script asks for its own extras this way.
 # Idempotent and silent when everything is already there.
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkgconf
-  qt6-base-dev qt6-qpa-plugins qt6-svg-dev qt6-translations-l10n qt6-wayland fonts-dejavu-core
-  libxcb1-dev libxcb-keysyms1-dev libxcb-xtest0-dev libxcb-shm0-dev libxcb-damage0-dev x11proto-dev
-  libxkbcommon-dev libxkbcommon-x11-dev
+  # Building (help2man writes the man pages every build makes).
+  build-essential cmake ninja-build pkgconf help2man
+  qt6-base-dev qt6-svg-dev
+  libxcb1-dev libxcb-keysyms1-dev libxcb-xtest0-dev x11proto-dev libxkbcommon-dev libxkbcommon-x11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick
-  locales
-  clang libclang-rt-14-dev heaptrack
-  help2man desktop-file-utils appstream debootstrap
+  # Running: Qt's own texts in the chosen language, Wayland windows.
+  qt6-translations-l10n qt6-wayland
+  # The designed face's metrics (Wine's Tahoma), loaded as an application font.
+  fonts-wine
+  # The test suite: an X server, keys pressed, keyboard layouts, a window manager and
+  # xprop for stacking and transient checks, the fonts the painted
+  # pixels assume, the sources of the German locale it builds, and a message bus for
+  # the portal's tests.
+  xvfb xdotool x11-xkb-utils openbox x11-utils fonts-dejavu-core locales dbus-daemon
   "$@"
 )
 

@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
+scripts/setup.sh heaptrack imagemagick procps
 if [ -z "${HUEVANE_PICKER:-}" ]; then
   scripts/build.sh >/dev/null
 fi

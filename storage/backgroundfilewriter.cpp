@@ -6,10 +6,21 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace huevane {
 
-TBackgroundFileWriter::TBackgroundFileWriter(QString path, std::function<void(const QString &)> onError)
-    : FPath(std::move(path)), FOnError(std::move(onError)), FThread([this] { Run(); }) {}
+bool MakeFolder(const QString &folder, TFileAccess access) {
+  const QString absolute = QFileInfo(folder).absoluteFilePath();
+  if (QFileInfo(absolute).isDir()) return true;
+  if (access == TFileAccess::Shared) return QDir().mkpath(absolute);
+  return QDir().mkpath(QFileInfo(absolute).absolutePath()) &&
+         (mkdir(QFile::encodeName(absolute).constData(), 0700) == 0 || QFileInfo(absolute).isDir());
+}
+
+TBackgroundFileWriter::TBackgroundFileWriter(QString path, std::function<void(const QString &)> onError,
+                                             TFileAccess access)
+    : FPath(std::move(path)), FOnError(std::move(onError)), FAccess(access), FThread([this] { Run(); }) {}
 
 TBackgroundFileWriter::~TBackgroundFileWriter() {
   {
@@ -58,10 +69,10 @@ void TBackgroundFileWriter::Run() {
     if (request == TRequest::Write) {
       // The folder may not exist yet (a first run) or may have been removed since.
       const QString folder = QFileInfo(FPath).absolutePath();
-      if (!QDir().mkpath(folder)) {
+      if (!MakeFolder(folder, FAccess)) {
         error = QStringLiteral("Could not create folder \"%1\"").arg(QDir::toNativeSeparators(folder));
       } else {
-        (void)WriteFileAtomically(FPath, bytes, &error);
+        (void)WriteFileAtomically(FPath, bytes, &error, FAccess);
       }
     } else if (QFileInfo::exists(FPath) && !QFile::remove(FPath)) {
       error = QStringLiteral("Could not delete file \"%1\"").arg(QDir::toNativeSeparators(FPath));

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "storage/atomicfile.h"
+
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -13,10 +15,15 @@
 
 namespace huevane {
 
+// Makes `folder` and its parents; a folder made for a private file is 0700.
+bool MakeFolder(const QString &folder, TFileAccess access);
+
 class TBackgroundFileWriter {
 public:
-  // `onError` runs on the worker thread with a message naming the file.
-  explicit TBackgroundFileWriter(QString path, std::function<void(const QString &)> onError = {});
+  // `onError` runs on the worker thread with a message naming the file. A private
+  // file is 0600 in a folder made 0700.
+  explicit TBackgroundFileWriter(QString path, std::function<void(const QString &)> onError = {},
+                                 TFileAccess access = TFileAccess::Shared);
   // Carries out the last request before it returns.
   ~TBackgroundFileWriter();
   TBackgroundFileWriter(const TBackgroundFileWriter &) = delete;
@@ -36,6 +43,7 @@ private:
 
   const QString FPath;
   const std::function<void(const QString &)> FOnError;
+  const TFileAccess FAccess;
   std::mutex FMutex;
   std::condition_variable FWake;
   std::condition_variable FIdle;

@@ -24,6 +24,7 @@ TColorListLoad LoadColorList(const QString &fileName, TColorList &list, TComment
     return result;
   };
 
+  RecoverInterruptedWrite(fileName);
   // Read before emptying anything, so an unreadable file costs the user nothing.
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return failed();

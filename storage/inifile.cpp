@@ -9,6 +9,7 @@
 namespace huevane {
 
 TIniDocument ReadIniFile(const QString &path) {
+  RecoverInterruptedWrite(path);
   QFile file(path);
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = file.readAll();

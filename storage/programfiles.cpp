@@ -1,5 +1,7 @@
 #include "storage/programfiles.h"
 
+#include "storage/logcategories.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,13 +81,18 @@ QString UserSettingsFilePath() {
 
 QString ChooseSettingsFilePath(const QString &programPath, const QStringList &arguments,
                                bool removable, const QString &userFile) {
-  if (programPath.isEmpty()) return userFile;
+  const auto chosen = [](const QString &path, const char *why) {
+    qCInfo(lcSettings, "settings file %s (%s)", qUtf8Printable(path), why);
+    return path;
+  };
+  if (programPath.isEmpty()) return chosen(userFile, "the program's own path is unknown");
   const QString besideProgram = ChangeFileExt(programPath, QStringLiteral(".ini"));
-  if (removable || QFileInfo(besideProgram).isFile() ||
-      arguments.contains(QStringLiteral("-ini")) || arguments.contains(QStringLiteral("/ini"))) {
-    return besideProgram;
+  if (removable) return chosen(besideProgram, "the program runs from a removable drive");
+  if (QFileInfo(besideProgram).isFile()) return chosen(besideProgram, "it exists beside the program");
+  if (arguments.contains(QStringLiteral("-ini")) || arguments.contains(QStringLiteral("/ini"))) {
+    return chosen(besideProgram, "asked for with -ini");
   }
-  return userFile;
+  return chosen(userFile, "the user's");
 }
 
 QString SettingsFilePath(const QStringList &arguments) {

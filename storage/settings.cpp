@@ -1,6 +1,7 @@
 #include "storage/settings.h"
 
 #include "storage/inifile.h"
+#include "storage/logcategories.h"
 
 #include <QFileInfo>
 
@@ -8,11 +9,11 @@ namespace huevane {
 
 namespace {
 
-int CheckedNumberOfColours(int value) {
-  return (value == 6 || value == 18 || value == 36 || value == 54) ? value : 0;
-}
+int CheckedNumberOfColours(int value) { return IsWheelColourCount(value) ? value : 0; }
 
-int CheckedZoom(int value) { return (value >= 1 && value <= 3) ? value : 0; }
+int CheckedZoom(int value) { return ZoomFactorOf(value) != 0 ? value : 0; }
+
+bool IsPickingArea(int value) { return SampleAreaOf(value) != 0; }
 
 }  // namespace
 
@@ -20,7 +21,7 @@ void ReadSettings(const TIniDocument &ini, TSettings &s) {
   const TSettings defaults;
   const char *main = kSettingsSection;
   s.numberOfColours = CheckedNumberOfColours(ini.ReadInteger(main, "NumberOfColours", defaults.numberOfColours));
-  if (const int chart = ini.ReadInteger(main, "ColorChart", defaults.colorChart); chart >= -1 && chart <= 8) {
+  if (const int chart = ini.ReadInteger(main, "ColorChart", defaults.colorChart); chart >= -1 && chart < kNotationCount) {
     s.colorChart = chart;
   }
   s.hotkey = static_cast<std::uint16_t>(ini.ReadInteger(main, "Hotkey", defaults.hotkey) & 0xFFFF);
@@ -33,7 +34,7 @@ void ReadSettings(const TIniDocument &ini, TSettings &s) {
   }
   s.showHashInHtml = ini.ReadBool(main, "ShowHashInHtml", defaults.showHashInHtml);
   const int area = ini.ReadInteger(main, "PickingArea", defaults.pickingArea);
-  s.pickingArea = (area >= 0 && area <= 2) ? area : -1;
+  s.pickingArea = IsPickingArea(area) ? area : -1;
   s.language = ini.ReadString(main, "Language", defaults.language);
 }
 
@@ -48,11 +49,13 @@ void WriteSettings(const TSettings &s, TIniDocument &ini) {
   ini.WriteInteger(main, "MixMode", s.mixMode);
   ini.WriteBool(main, "ShowHashInHtml", s.showHashInHtml);
   ini.WriteInteger(main, "NumberOfColours", CheckedNumberOfColours(s.numberOfColours));
-  if (s.pickingArea >= 0 && s.pickingArea <= 2) ini.WriteInteger(main, "PickingArea", s.pickingArea);
+  if (IsPickingArea(s.pickingArea)) ini.WriteInteger(main, "PickingArea", s.pickingArea);
 }
 
 TSettings LoadSettings(const QString &path) {
   TSettings settings;
+  qCInfo(lcSettings, "%s %s", QFileInfo::exists(path) ? "reading settings from" : "no settings yet, defaults for",
+         qUtf8Printable(path));
   ReadSettings(ReadIniFile(path), settings);
   return settings;
 }

@@ -4,6 +4,8 @@
 
 #include "lang/guilang.h"
 #include "lang/inidocument.h"
+#include "model/notations.h"
+#include "model/options.h"
 
 #include <QString>
 
@@ -16,21 +18,32 @@ namespace huevane {
 // nothing in the window are kept as such, so they are written back the way the
 // window would write them.
 struct TSettings {
-  int numberOfColours = 18;        // 6, 18, 36 or 54; 0 when none is checked
-  int colorChart = 0;              // notation index 0..8; -1 selects none
+  int numberOfColours = 18;        // one of kWheelColourCounts; 0 when none is checked
+  int colorChart = 0;              // notation index below kNotationCount; -1 selects none
   std::uint16_t hotkey = 0x8058;   // a TShortCut, Alt+X
-  int zoomState = 1;               // 1 3x, 2 9x, 3 15x; 0 zoom disabled
+  int zoomState = 1;               // ZoomStateOf a zoom factor; 0 zoom disabled
   bool enableOnTop = false;
   bool expand = false;             // the lower part shown
   int mixMode = 0;                 // 0 RGB, 1 HSV, 2 HSL; -1 none
   bool showHashInHtml = true;
-  int pickingArea = 0;             // 0 one pixel, 1 3 by 3, 2 5 by 5; -1 none (then not written)
+  int pickingArea = 0;             // PickingAreaOf a sample area; -1 none (then not written)
   std::string language = "NoSuchLanguage";  // as stored; set it from CurrentLanguage before saving
 
   friend bool operator==(const TSettings &, const TSettings &) = default;
 };
 
 inline constexpr char kSettingsSection[] = "Main";
+
+// The file stores a zoom as 1 + its place in kZoomFactors (0: none) and a sample
+// area as its place in kSampleAreas (-1: none); the window works with the values.
+constexpr int ZoomStateOf(int factor) { return PlaceIn(kZoomFactors, factor) + 1; }
+constexpr int ZoomFactorOf(int zoomState) {
+  return zoomState >= 1 && zoomState <= static_cast<int>(kZoomFactors.size()) ? kZoomFactors[zoomState - 1] : 0;
+}
+constexpr int PickingAreaOf(int area) { return PlaceIn(kSampleAreas, area); }
+constexpr int SampleAreaOf(int pickingArea) {
+  return pickingArea >= 0 && pickingArea < static_cast<int>(kSampleAreas.size()) ? kSampleAreas[pickingArea] : 0;
+}
 
 // Reads section "Main" on top of `settings`: a missing or unusable value gives
 // the default, except that a notation or mixing mode out of range leaves the

@@ -5,6 +5,8 @@
 // own) with the real sampler, X round trips included and the X requests of a tick
 // counted (the sampler's, and the repaint's on the application's connection).
 #include "gui/guimain.h"
+#include "gui/livedisplay.h"
+#include "model/options.h"
 #include "platform/osx11.h"
 #include "tests/support/fakesampler.h"
 #include "tests/support/xdisplay.h"
@@ -19,7 +21,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
-#include <map>
 
 namespace {
 
@@ -31,6 +32,7 @@ struct TWindow {
   QTemporaryDir tmp;
   huevane::TColorSampler *sampler = nullptr;
   std::unique_ptr<TfmColorPicker> window;
+  TLiveDisplay *display = nullptr;
 
   TWindow() {
     QImage screen(1920, 1080, QImage::Format_RGB32);
@@ -53,7 +55,8 @@ struct TWindow {
     file.close();
     environment.SettingsPath = [settings] { return settings; };
     window = std::make_unique<TfmColorPicker>(std::move(environment));
-    window->Timer->stop();
+    display = window->findChild<TLiveDisplay *>();
+    display->Stop();
     window->show();
     QApplication::processEvents();
   }
@@ -85,14 +88,13 @@ xcb_connection_t *ApplicationConnection() {
 // A tick at zoom range(0) (0: disabled) and sample area range(1), with the pointer moved
 // one pixel before each (range(2) = 1) or still.
 void BM_Tick(benchmark::State &state) {
-  static const std::map<int, const char *> kZooms{
-      {0, "acZoomDisable"}, {3, "acZoom3x"}, {9, "acZoom9x"}, {15, "acZoom15x"}};
-  static const std::map<int, const char *> kAreas{
-      {1, "acColorPickingArea1Px"}, {3, "acColorPickingArea3Px"}, {5, "acColorPickingArea5Px"}};
+  const QString zoom = state.range(0) == 0 ? QStringLiteral("acZoomDisable")
+                                            : QStringLiteral("acZoom%1x").arg(state.range(0));
+  const QString area = QStringLiteral("acColorPickingArea%1Px").arg(state.range(1));
   const bool moved = state.range(2) != 0;
   TWindow w;
-  w.window->findChild<QAction *>(QLatin1String(kZooms.at(static_cast<int>(state.range(0)))))->trigger();
-  w.window->findChild<QAction *>(QLatin1String(kAreas.at(static_cast<int>(state.range(1)))))->trigger();
+  w.window->findChild<QAction *>(zoom)->trigger();
+  w.window->findChild<QAction *>(area)->trigger();
   auto *x11 = dynamic_cast<huevane::TColorSamplerX11 *>(w.sampler);
   TRequestCounter sampler(x11 != nullptr ? x11->ScreenConnection() : nullptr);
   TRequestCounter application(x11 != nullptr && x11->ScreenConnection() != ApplicationConnection()
@@ -101,7 +103,7 @@ void BM_Tick(benchmark::State &state) {
   std::uint64_t samplerRequests = 0, applicationRequests = 0;
   int x = 100;
   // The first tick finds the pointer where the window has not seen it yet.
-  w.window->TimerTimer();
+  w.display->Tick();
   QApplication::processEvents();
   sampler.Mark();
   application.Mark();
@@ -117,7 +119,7 @@ void BM_Tick(benchmark::State &state) {
       application.Mark();
       state.ResumeTiming();
     }
-    w.window->TimerTimer();
+    w.display->Tick();
     // The repaints the tick asked for, done now rather than by the event loop.
     QApplication::processEvents();
   }
@@ -130,12 +132,14 @@ void BM_Tick(benchmark::State &state) {
   }
 }
 
-// Moved: zooms 3x, 9x, 15x by areas 1, 3, 5; still: 3x with one pixel. The CPU time is
+// Moved: every zoom by every sample area; still: the first zoom with one pixel. The CPU time is
 // the whole process's, Qt's event thread included.
 BENCHMARK(BM_Tick)
     ->ArgNames({"zoom", "area", "moved"})
-    ->ArgsProduct({{3, 9, 15}, {1, 3, 5}, {1}})
-    ->Args({3, 1, 0})
+    ->ArgsProduct({{huevane::kZoomFactors.begin(), huevane::kZoomFactors.end()},
+                   {huevane::kSampleAreas.begin(), huevane::kSampleAreas.end()},
+                   {1}})
+    ->Args({huevane::kZoomFactors[0], huevane::kSampleAreas[0], 0})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMicrosecond);
 

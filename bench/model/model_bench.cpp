@@ -88,7 +88,7 @@ void BM_ReadBackNotation(benchmark::State &state) {
     benchmark::DoNotOptimize(ParseTypedColor(texts[i]));
     if (++i == texts.size()) i = 0;
   }
-  state.SetLabel(std::string(kNotationKeys[notation]));
+  state.SetLabel(std::string(kNotations[notation].formatName));
   state.SetItemsProcessed(state.iterations());
 }
 

@@ -33,6 +33,29 @@ TEST(CliContrast, RatioAndVerdicts) {
   }
 }
 
+// --json: one object with the verdicts, the ratio in full (which they judge) and as the
+// text shows it.
+TEST(CliContrast, Json) {
+  const struct {
+    const char *a, *b;
+    std::string expected;
+  } cases[] = {
+      {"#000000", "#FFFFFF",
+       R"({"large":{"aa":true,"aaa":true},"normal":{"aa":true,"aaa":true},"ratio":21,"shown":"21"})"},
+      {"#777777", "#FFFFFF",
+       R"({"large":{"aa":true,"aaa":false},"normal":{"aa":false,"aaa":false},"ratio":4.478089453577214,"shown":"4.48"})"},
+      {"#FFFFFF", "#767676",
+       R"({"large":{"aa":true,"aaa":true},"normal":{"aa":true,"aaa":false},"ratio":4.542224959605253,"shown":"4.54"})"},
+      {"#C86432", "#C86432",
+       R"({"large":{"aa":false,"aaa":false},"normal":{"aa":false,"aaa":false},"ratio":1,"shown":"1"})"},
+  };
+  for (const auto &c : cases) {
+    const CliResult r = RunCli({"contrast", "--json", c.a, c.b});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, c.expected + "\n") << c.a << " " << c.b;
+  }
+}
+
 TEST(CliContrast, ExitStatus) {
   const struct {
     std::vector<std::string> args;
@@ -43,6 +66,7 @@ TEST(CliContrast, ExitStatus) {
       {{"contrast", "#000000"}, 2},
       {{"contrast", "#000000", "#FFFFFF", "#777777"}, 2},
       {{"contrast", "--to", "rgb", "#000000", "#FFFFFF"}, 2},
+      {{"contrast", "--json", "#000000"}, 2},
   };
   for (const auto &c : cases) {
     const CliResult r = RunCli(c.args);
@@ -53,7 +77,7 @@ TEST(CliContrast, ExitStatus) {
   const CliResult help = RunCli({"contrast", "--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.out.rfind("usage: huevane-cli contrast", 0), 0u);
-  EXPECT_NE(RunCli({"--help"}).out.find("  contrast A B"), std::string::npos);
+  EXPECT_NE(RunCli({"--help"}).out.find("  contrast [--json] A B"), std::string::npos);
 }
 
 // The ratio's decimal separator is the user's, as in RGB [0,1]. The test builds a
@@ -66,4 +90,7 @@ TEST(CliContrast, DecimalSeparatorFollowsTheLocale) {
   run.environment = {german.LocPath(), "LC_ALL=de_DE.UTF-8"};
   const CliResult r = RunCli(run);
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Contrast 4,48:1") << r.err;
+  // JSON is JSON in any locale.
+  run.args.insert(run.args.begin() + 1, "--json");
+  EXPECT_NE(RunCli(run).out.find(R"("ratio":4.478089453577214,"shown":"4.48")"), std::string::npos);
 }

@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <iostream>
 
 #include <sys/stat.h>
@@ -150,18 +149,27 @@ TEST_F(CliListPermissions, RefusesWhatTheUserMayNotWriteAndKeepsTheOldFile) {
   struct Case {
     const char *what;
     mode_t folderMode;
+    TOwner folderOwner;
     mode_t fileMode;  // 0: no file
+    TOwner fileOwner;
     int maxFileSize;
     const char *reason;
     bool needsOtherUser;
   };
   const Case cases[] = {
-      {"read-only file, locked folder", 0555, 0444, 0, "Permission denied", false},
-      {"new file, locked folder", 0555, 0, 0, "Permission denied", false},
-      {"another user's read-only file, sticky folder", 01777, 0644, 0, "Permission denied", true},
-      {"full disk while writing in place", 0555, 0666, 20, "File too large", false},
+      {"read-only file, locked folder", 0555, TOwner::Other, 0444, TOwner::Other, 0, "Permission denied", false},
+      {"new file, locked folder", 0555, TOwner::Other, 0, TOwner::Other, 0, "Permission denied", false},
+      {"another user's read-only file, sticky folder", 01777, TOwner::Other, 0644, TOwner::Other, 0,
+       "Permission denied", true},
+      // The folder would allow a rename; the file's own mode says no.
+      {"the user's own read-only file, the user's folder", 0755, TOwner::User, 0444, TOwner::User, 0,
+       "Permission denied", false},
+      {"another user's file, group-writable folder", 0775, TOwner::OtherUsersGroup, 0644, TOwner::Other, 0,
+       "Permission denied", true},
+      // The program itself ignores SIGXFSZ: the write fails instead of killing it.
+      {"full disk while writing in place", 0555, TOwner::Other, 0666, TOwner::Other, 20, "File too large", false},
+      {"full disk while replacing", 0755, TOwner::User, 0644, TOwner::User, 20, "File too large", false},
   };
-  std::signal(SIGXFSZ, SIG_IGN);  // inherited: a write beyond the limit fails instead of killing
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     if (c.needsOtherUser && !Root()) {
@@ -170,9 +178,9 @@ TEST_F(CliListPermissions, RefusesWhatTheUserMayNotWriteAndKeepsTheOldFile) {
     }
     const QString folder = dir.filePath(c.what);
     const QString target = folder + "/list.txt";
-    Make(folder, 0755, TOwner::Other, true);
-    if (c.fileMode != 0) Make(target, c.fileMode, TOwner::Other, false);
-    Make(folder, c.folderMode, TOwner::Other, true);
+    Make(folder, 0755, c.folderOwner, true);
+    if (c.fileMode != 0) Make(target, c.fileMode, c.fileOwner, false);
+    Make(folder, c.folderMode, c.folderOwner, true);
 
     const TRun run = SaveAsUser(dir.filePath("in.txt"), target, c.maxFileSize);
     EXPECT_EQ(run.exitCode, 1);
@@ -185,5 +193,4 @@ TEST_F(CliListPermissions, RefusesWhatTheUserMayNotWriteAndKeepsTheOldFile) {
       EXPECT_FALSE(QFileInfo::exists(target));
     }
   }
-  std::signal(SIGXFSZ, SIG_DFL);
 }

@@ -148,7 +148,7 @@ TEST_F(Picker, WithoutAnXDisplayItSaysSoInOneLine) {
     const char *wayland;
     const char *says;
   } cases[] = {
-      {nullptr, nullptr, "DISPLAY is not set"},
+      {nullptr, nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set); Huevane needs an X11 or a Wayland session."},
       {":9999", nullptr, "cannot open the X display \":9999\""},
       {nullptr, "wayland-0", "DISPLAY is not set"},  // Wayland without XWayland
   };
@@ -184,6 +184,19 @@ TEST_F(Picker, HelpAndVersionNeedNoDisplay) {
     EXPECT_TRUE(QString::fromLocal8Bit(p.readAllStandardOutput()).startsWith(c.startsWith)) << c.argument;
     EXPECT_EQ(p.readAllStandardError().toStdString(), "") << c.argument;
   }
+}
+
+// Under `ulimit -f 0` every write fails with "File too large" instead of ending the
+// program, so the picker starts as it would on a full disk.
+TEST_F(Picker, StartsUnderAFileSizeLimitOfNothing) {
+  first = std::make_unique<QProcess>();
+  first->setProcessEnvironment(env);
+  first->start(QStringLiteral("prlimit"),
+               {QStringLiteral("--fsize=0"), QStringLiteral("--core=0"), QStringLiteral("--"), test::PickerProgram()});
+  ASSERT_TRUE(first->waitForStarted(5000));
+  EXPECT_NE(WaitForWindow(), 0u) << first->readAllStandardError().toStdString();
+  test::ProcessEventsFor(1000);  // the recovery lock and the first writes are behind it
+  EXPECT_EQ(first->state(), QProcess::Running) << first->readAllStandardError().toStdString();
 }
 
 // Arguments the picker does not know are named on stderr and the picker starts anyway.

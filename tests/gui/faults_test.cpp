@@ -55,7 +55,7 @@ public:
     TUserDialogs::Prepare(name);
     for (int i = 1; i < answers; ++i) TUserDialogs::Prepare({});
     TUserDialogs::Shown().clear();
-    window->acOpen->trigger();
+    Action("acOpen")->trigger();
     return TUserDialogs::Shown();
   }
   // Saves through the Save As command; an error message is answered.
@@ -64,9 +64,9 @@ public:
     name.Text = file;
     TUserDialogs::Prepare(name);
     TUserDialogs::Prepare({});
-    window->acSave->trigger();
+    Action("acSave")->trigger();
   }
-  std::vector<TColor> Colors() const { return {window->History().begin(), window->History().end()}; }
+  std::vector<TColor> Colors() const { return {window->ColorList().begin(), window->ColorList().end()}; }
 };
 
 TEST_P(Faults, EndInTheDocumentedBehaviourAndDamageNothingSaved) {
@@ -86,7 +86,7 @@ void ExpectListLoad(Faults &f, const QByteArray &bytes, std::size_t entries, boo
   f.CreateWindow();
   f.Window().SetCurrentColor(Rgb(9, 9, 9), true);
   const std::vector<TShownDialog> shown = f.Open(file, reported ? 2 : 1);
-  EXPECT_EQ(f.Window().History().Count(), entries);
+  EXPECT_EQ(f.Window().ColorList().Count(), entries);
   ASSERT_EQ(shown.size(), reported ? 2u : 1u);
   if (reported) {
     EXPECT_EQ(shown[1].Text, file + QStringLiteral(" is not a correct colour list file"));
@@ -108,7 +108,7 @@ const TFault kFaults[] = {
        f.UseSettingsPath(f.Temp("config") + "/Huevane.cfg");
        f.CreateWindow(QByteArray());
        EXPECT_TRUE(f.Window().Collapsed());
-       f.Window().bbExpand->click();
+       Named<QPushButton>(&f.Window(), "bbExpand")->click();
        TUserDialogs::Prepare({});
        f.DestroyWindow();
        ASSERT_EQ(TUserDialogs::Shown().size(), 1u);
@@ -135,12 +135,12 @@ const TFault kFaults[] = {
        }
        ASSERT_EQ(TUserDialogs::Shown().size(), 2u);
        EXPECT_TRUE(TUserDialogs::Shown()[1].Text.contains(f.SavedList())) << "the error names the file";
-       EXPECT_EQ(f.Window().History().Count(), 1u);
+       EXPECT_EQ(f.Window().ColorList().Count(), 1u);
      }},
     {"DiskFullWhileSavingTheSettings",
      [](Faults &f) {
        f.CreateWindow();
-       f.Window().acZoom15x->trigger();
+       Named<QAction>(&f.Window(), "acZoom15x")->trigger();
        {
          TFileSizeLimit full(4);
          TUserDialogs::Prepare({});
@@ -190,8 +190,8 @@ const TFault kFaults[] = {
            "[Main]\r\nColorChart=x\r\nHotkey=99999999999\r\nZoomState=-7\r\nEnableOnTop=yes\r\nExpand=\r\n"
            "Language=\x01\xff\r\nMixMode=3\r\nShowHashInHtml=2\r\nNumberOfColours=7\r\nPickingArea=9\r\n");
        EXPECT_EQ(f.Window().HotKey(), 0x8058);
-       EXPECT_EQ(f.Window().GetNumberOfColours(), 0);
-       EXPECT_FALSE(f.Window().acStayOnTop->isChecked());
+       EXPECT_EQ(f.Window().Choice(TChoice::NumberOfColours), 0);
+       EXPECT_FALSE(Named<QAction>(&f.Window(), "acStayOnTop")->isChecked());
      }},
     {"LanguageTableWithEveryKeyMissingOrMalformed",
      [](Faults &f) {
@@ -208,7 +208,7 @@ const TFault kFaults[] = {
        for (int i = 0; i < 1000; ++i) f.Sampler().PressHotKey();
        f.Sampler().SetScreenPixel(0, 0, Rgb(1, 2, 3));
        QApplication::processEvents();
-       EXPECT_EQ(f.Window().History().Count(), 1000u) << "none lost";
+       EXPECT_EQ(f.Window().ColorList().Count(), 1000u) << "none lost";
      }},
     {"InstanceFolderOfAnotherUser",
      [](Faults &f) {

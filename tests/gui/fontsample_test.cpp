@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,7 +112,13 @@ TEST_F(FontSampleTest, NewerColourOnOlderWithEntriesCaptionsAndBoldHeader) {
   EXPECT_TRUE(body->text().startsWith(QStringLiteral("Quick brown fox jumps over the lazy dog.")));
   auto *font = Child<QComboBox>(window, "cmbFont");
   ASSERT_GT(font->count(), 0);
-  EXPECT_EQ(font->itemText(0), QFontDatabase::families().value(0));
+  // Each family once, opened on the system's sans-serif family.
+  QStringList families = Entries(font);
+  EXPECT_EQ(families.removeDuplicates(), 0);
+  for (const QString &family : families) EXPECT_FALSE(family.endsWith(']')) << family.toStdString();
+  QFont sans(QStringLiteral("sans-serif"));
+  sans.setStyleHint(QFont::SansSerif);
+  EXPECT_EQ(font->currentText(), QFontInfo(sans).family());
   EXPECT_EQ(body->font().family(), font->currentText());
   EXPECT_EQ(body->font().pointSize(), 12);
   EXPECT_TRUE(header->font().bold());
@@ -265,12 +272,18 @@ TEST_F(FontSampleTest, FewerThanTwoColoursShowNoSample) {
   }
 }
 
-TEST_F(FontSampleTest, OpensCentredOverItsOwner) {
+TEST_F(FontSampleTest, OpensBesideItsOwnerAndEscClosesIt) {
   QWidget owner;
-  owner.setGeometry(100, 80, 600, 500);
+  owner.setGeometry(10, 80, 392, 500);  // the offscreen screen is 800 wide
   owner.show();
-  auto *window = new TfmFontSample({kRed, kBlue}, FComments, FFormatter.Bind());
-  window->ShowOver(&owner);
-  // Placed before the frame is known: off by at most half a title bar.
-  EXPECT_LE((window->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 16);
+  QPointer<TfmFontSample> window = new TfmFontSample({kRed, kBlue}, FComments, FFormatter.Bind());
+  window->ShowBeside(&owner);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_FALSE(window->frameGeometry().intersects(owner.frameGeometry()));
+  EXPECT_EQ(window->frameGeometry().top(), owner.frameGeometry().top());
+  QTest::keyClick(Child<QComboBox>(window, "cmbFont"), Qt::Key_Escape);
+  EXPECT_TRUE(WaitUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window.isNull();
+  }));
 }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -27,7 +28,8 @@ namespace {
 
 // Xvfb's keyboard has evdev key codes: the same physical key on every layout.
 constexpr std::uint8_t kLeftCtrl = 37, kLeftAlt = 64, kRightAlt = 108;
-constexpr std::uint8_t kQ = 24, kX = 53, kNumberRow1 = 10, kMinusPlace = 20, kLessGreater = 94, kComma = 59;
+constexpr std::uint8_t kQ = 24, kX = 53, kNumberRow1 = 10, kNumberRow0 = 19, kMinusPlace = 20, kLessGreater = 94,
+                       kComma = 59;
 
 struct TChord {
   const char *Name;
@@ -41,6 +43,7 @@ const TChord kChords[] = {
     {"the &/1 key", {}, kNumberRow1},
     {"the key right of 0 (ß)", {}, kMinusPlace},
     {"the <> key", {}, kLessGreater},
+    {"Ctrl+ the key of US 0", {kLeftCtrl}, kNumberRow0},
 };
 
 struct TLayout {
@@ -49,18 +52,24 @@ struct TLayout {
     TShortCut Value;
     const char *Text;
   } Expected[std::size(kChords)];
+  int Group = 0;  // the group (layout) locked while typing
 };
 
 // AltGr is Ctrl+Alt where the layout has one (on us and ru the right Alt is Alt); the number
-// row gives its digit whatever the layout puts there; the key right of 0 gives the
-// US code unless another key of the layout carries that code's symbol (German '-').
+// row gives its digit whatever the layout puts there, unless another key gives that digit
+// (Hungarian 0 left of 1, ö where US has 0); the key right of 0 gives the US code unless
+// another key of the layout carries that code's symbol (German '-'). "us,de" is typed in
+// its second group, German.
 const TLayout kLayouts[] = {
-    {"us", {{0x8058, "Alt+X"}, {0x8051, "Alt+Q"}, {0x0031, "1"}, {0x00BD, ""}, {0x00E2, ""}}},
-    {"de", {{0x8058, "Alt+X"}, {0xC051, "Ctrl+Alt+Q"}, {0x0031, "1"}, {0x00DD, ""}, {0x00E2, ""}}},
-    {"fr", {{0x8058, "Alt+X"}, {0xC041, "Ctrl+Alt+A"}, {0x0031, "1"}, {0x00BD, ""}, {0x00E2, ""}}},
-    {"ru", {{0x8058, "Alt+X"}, {0x8051, "Alt+Q"}, {0x0031, "1"}, {0x00BD, ""}, {0x00E2, ""}}},
-    {"gr", {{0x8058, "Alt+X"}, {0xC051, "Ctrl+Alt+Q"}, {0x0031, "1"}, {0x00BD, ""}, {0x00E2, ""}}},
-    {"br", {{0x8058, "Alt+X"}, {0xC051, "Ctrl+Alt+Q"}, {0x0031, "1"}, {0x00BD, ""}, {0x00E2, ""}}},
+    {"us", {{0x8058, "Alt+X"}, {0x8051, "Alt+Q"}, {0x0031, "1"}, {0x00BD, ""}, {0x00E2, ""}, {0x4030, "Ctrl+0"}}},
+    {"de", {{0x8058, "Alt+X"}, {0xC051, "Ctrl+Alt+Q"}, {0x0031, "1"}, {0x00DD, ""}, {0x00E2, ""}, {0x4030, "Ctrl+0"}}},
+    {"fr", {{0x8058, "Alt+X"}, {0xC041, "Ctrl+Alt+A"}, {0x0031, "1"}, {0x00BD, ""}, {0x00E2, ""}, {0x4030, "Ctrl+0"}}},
+    {"ru", {{0x8058, "Alt+X"}, {0x8051, "Alt+Q"}, {0x0031, "1"}, {0x00BD, ""}, {0x00E2, ""}, {0x4030, "Ctrl+0"}}},
+    {"gr", {{0x8058, "Alt+X"}, {0xC051, "Ctrl+Alt+Q"}, {0x0031, "1"}, {0x00BD, ""}, {0x00E2, ""}, {0x4030, "Ctrl+0"}}},
+    {"br", {{0x8058, "Alt+X"}, {0xC051, "Ctrl+Alt+Q"}, {0x0031, "1"}, {0x00BD, ""}, {0x00E2, ""}, {0x4030, "Ctrl+0"}}},
+    {"hu", {{0x8058, "Alt+X"}, {0xC051, "Ctrl+Alt+Q"}, {0x0031, "1"}, {0x00BF, ""}, {0x00E2, ""}, {0x40C0, ""}}},
+    {"us,de", {{0x8058, "Alt+X"}, {0xC051, "Ctrl+Alt+Q"}, {0x0031, "1"}, {0x00BD, ""}, {0x00E2, ""}, {0x4030, "Ctrl+0"}},
+     1},
 };
 
 void PrintTo(const TLayout &layout, std::ostream *out) { *out << layout.Name; }
@@ -90,8 +99,13 @@ QApplication *EnsureWidgetApp() {
   return app;
 }
 
+constexpr std::uint8_t kCapsLock = 66;
+
+// Sets `layout`; with several, Caps Lock switches among them as a user's would.
 bool SetLayout(const char *layout) {
-  const int status = QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QLatin1String(layout)});
+  const int status = QProcess::execute(QStringLiteral("setxkbmap"),
+                                       {QStringLiteral("-layout"), QLatin1String(layout), QStringLiteral("-option"),
+                                        QString(), QStringLiteral("-option"), QStringLiteral("grp:caps_toggle")});
   test::ProcessEventsFor(100);  // the mapping notices reach Qt and the sampler
   return status == 0;
 }
@@ -104,6 +118,8 @@ protected:
     client = std::make_unique<test::TXClient>();
     ASSERT_TRUE(client->Ok());
     ASSERT_TRUE(SetLayout(GetParam().Name)) << "setxkbmap (package x11-xkb-utils) failed";
+    for (int group = 0; group < GetParam().Group; ++group) client->Tap({kCapsLock});
+    test::ProcessEventsFor(100);
     QString error;
     sampler = CreateColorSampler(&error);
     ASSERT_TRUE(sampler) << error.toStdString();
@@ -190,7 +206,11 @@ TEST_P(HotKeyLayouts, TheKeyPressedInTheDialogIsTheKeyThatPicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, HotKeyLayouts, ::testing::ValuesIn(kLayouts),
-                         [](const ::testing::TestParamInfo<TLayout> &info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<TLayout> &info) {
+                           std::string name = info.param.Name;
+                           std::replace(name.begin(), name.end(), ',', '_');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace huevane

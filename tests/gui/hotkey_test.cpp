@@ -111,40 +111,63 @@ TEST_F(HotKeyDialog, ModifierKeysAloneAndKeysWithoutACodeChangeNothing) {
   }
 }
 
-TEST_F(HotKeyDialog, EscIsTakenAndThenCancels) {
+TEST_F(HotKeyDialog, BareDialogKeysWorkTheDialogAndAreNeverTaken) {
   Press(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
-  Press(Qt::Key_Escape);
-  EXPECT_FALSE(FDialog->isVisible());
-  EXPECT_EQ(FDialog->result(), QDialog::Rejected);
-}
-
-TEST_F(HotKeyDialog, TabIsTakenAndStillMovesTheFocus) {
   Button("btnOK")->setFocus();
   Press(Qt::Key_Tab);
-  EXPECT_EQ(Combination()->text(), "Tab");
   EXPECT_EQ(Focused(), Button("btnCancel"));
-  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);  // with Shift it is a combination
   EXPECT_EQ(Combination()->text(), "Shift+Tab");
   EXPECT_EQ(Focused(), Button("btnOK"));
+  Press(Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
   Press(Qt::Key_Tab);
+  EXPECT_EQ(Combination()->text(), "Ctrl+Alt+P");
 
-  QTest::mouseClick(Button("btnOK"), Qt::LeftButton);
-  EXPECT_EQ(FDialog->result(), QDialog::Accepted);
-  EXPECT_EQ(FDialog->ShortCut(), 0x0009);
+  // Enter, keypad Enter and Space press the focused button; Esc cancels.
+  const struct {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    const char *Focus;
+    QDialog::DialogCode Result;
+  } cases[] = {
+      {Qt::Key_Return, Qt::NoModifier, "btnOK", QDialog::Accepted},
+      {Qt::Key_Enter, Qt::KeypadModifier, "btnOK", QDialog::Accepted},
+      {Qt::Key_Space, Qt::NoModifier, "btnOK", QDialog::Accepted},
+      {Qt::Key_Return, Qt::NoModifier, "btnCancel", QDialog::Rejected},
+      {Qt::Key_Escape, Qt::NoModifier, "btnOK", QDialog::Rejected},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Key << " on " << c.Focus);
+    Open(0xC050);  // Ctrl+Alt+P
+    Button(c.Focus)->setFocus();
+    Press(c.Key, c.Modifiers);
+    EXPECT_FALSE(FDialog->isVisible());
+    EXPECT_EQ(FDialog->result(), c.Result);
+    EXPECT_EQ(FDialog->ShortCut(), 0xC050);
+  }
 }
 
-TEST_F(HotKeyDialog, EnterAndSpaceAreTakenAndStillPressTheFocusedButton) {
-  Button("btnCancel")->setFocus();
-  Press(Qt::Key_Return);
-  EXPECT_EQ(Combination()->text(), "Enter");
-  EXPECT_EQ(FDialog->result(), QDialog::Rejected);
-  EXPECT_FALSE(FDialog->isVisible());
-
-  Open(0x8058);
-  Button("btnOK")->setFocus();
-  Press(Qt::Key_Space);
-  EXPECT_EQ(FDialog->result(), QDialog::Accepted);
-  EXPECT_EQ(FDialog->ShortCut(), 0x0020);
+TEST_F(HotKeyDialog, DialogKeysWithAModifierAreTaken) {
+  const struct {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    const char *Text;
+    TShortCut Value;
+  } cases[] = {
+      {Qt::Key_Return, Qt::ControlModifier, "Ctrl+Enter", 0x400D},
+      {Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier, "Alt+Enter", 0x800D},
+      {Qt::Key_Space, Qt::MetaModifier, "Meta+Space", 0x1020},
+      {Qt::Key_Escape, Qt::ShiftModifier, "Shift+Esc", 0x201B},
+      {Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab", 0x4009},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Text);
+    Open(0x8058);
+    Button("btnCancel")->setFocus();
+    Press(c.Key, c.Modifiers);
+    EXPECT_EQ(Combination()->text(), c.Text);
+    EXPECT_EQ(FDialog->ShortCut(), c.Value);
+  }
 }
 
 TEST_F(HotKeyDialog, ShowsItsTextsInTheCurrentLanguageAndFitsThemInEveryOne) {

@@ -4,6 +4,7 @@
 
 #include "gui/colorlistview.h"
 #include "lang/guilang.h"
+#include "model/options.h"
 #include "tests/support/files.h"
 
 #include <QAction>
@@ -45,38 +46,71 @@ protected:
 
 TEST_F(Commands, EnablingFollowsTheListAndItsSelection) {
   Create();
-  EXPECT_FALSE(window->acSave->isEnabled());
-  EXPECT_FALSE(window->acClear->isEnabled());
-  EXPECT_FALSE(window->acText->isEnabled());
-  EXPECT_FALSE(window->acCopy->isEnabled());
-  EXPECT_TRUE(window->acOpen->isEnabled());
+  EXPECT_FALSE(Action("acSave")->isEnabled());
+  EXPECT_FALSE(Action("acClear")->isEnabled());
+  EXPECT_FALSE(Action("acText")->isEnabled());
+  EXPECT_FALSE(Action("acCopy")->isEnabled());
+  EXPECT_TRUE(Action("acOpen")->isEnabled());
   sampler->PressHotKey();
   QApplication::processEvents();
-  EXPECT_TRUE(window->acSave->isEnabled());
-  EXPECT_TRUE(window->acClear->isEnabled());
-  EXPECT_FALSE(window->acText->isEnabled());
+  EXPECT_TRUE(Action("acSave")->isEnabled());
+  EXPECT_TRUE(Action("acClear")->isEnabled());
+  EXPECT_FALSE(Action("acText")->isEnabled());
   Pick(Rgb(1, 2, 3));
-  EXPECT_TRUE(window->acText->isEnabled());
-  EXPECT_FALSE(window->acDelete->isEnabled());
-  window->lbDraw->SetSelectedIndex(1);
-  EXPECT_TRUE(window->acCopy->isEnabled());
-  EXPECT_TRUE(window->acComment->isEnabled());
-  EXPECT_TRUE(window->acDelete->isEnabled());
-  window->acClear->trigger();
-  EXPECT_FALSE(window->acDelete->isEnabled());
-  EXPECT_FALSE(window->acSave->isEnabled());
+  EXPECT_TRUE(Action("acText")->isEnabled());
+  EXPECT_FALSE(Action("acDelete")->isEnabled());
+  Control<TColorListView>("lbDraw")->SetSelectedIndex(1);
+  EXPECT_TRUE(Action("acCopy")->isEnabled());
+  EXPECT_TRUE(Action("acComment")->isEnabled());
+  EXPECT_TRUE(Action("acDelete")->isEnabled());
+  Action("acClear")->trigger();
+  EXPECT_FALSE(Action("acDelete")->isEnabled());
+  EXPECT_FALSE(Action("acSave")->isEnabled());
+}
+
+// Every value the model offers for a choice is a command of the choice's menu, and a
+// chosen one is the window's again at the next start.
+TEST_F(Commands, EveryChoiceTheModelOffersIsACommandKeptBetweenRuns) {
+  struct TCase {
+    TChoice choice;
+    const char *menu;
+    std::vector<int> values;
+  };
+  const TCase cases[] = {
+      {TChoice::Zoom, "mmiZoom", {kZoomFactors.begin(), kZoomFactors.end()}},
+      {TChoice::SampleArea, "mmiColorPickingArea", {kSampleAreas.begin(), kSampleAreas.end()}},
+      {TChoice::NumberOfColours, "mmiNumberOfColours", {kWheelColourCounts.begin(), kWheelColourCounts.end()}},
+  };
+  for (const TCase &c : cases) {
+    for (const int value : c.values) {
+      SCOPED_TRACE(std::string(c.menu) + " " + std::to_string(value));
+      Create();
+      QString chosen;
+      for (QAction *a : Control<QMenu>(c.menu)->actions()) {
+        a->trigger();
+        if (window->Choice(c.choice) == value) chosen = a->objectName();
+      }
+      ASSERT_FALSE(chosen.isEmpty()) << "no command chooses it";
+      Named<QAction>(window.get(), chosen.toLatin1().constData())->trigger();
+      Destroy();
+      Create("");  // the settings the last run wrote
+      EXPECT_EQ(window->Choice(c.choice), value);
+      EXPECT_TRUE(Action(chosen.toLatin1().constData())->isChecked());
+      Destroy();
+    }
+  }
 }
 
 TEST_F(Commands, OptionGroupsCheckOneAndTheMenusShowEveryCommand) {
   Create();
-  EXPECT_TRUE(window->acZoom3x->isChecked());
-  window->acZoom9x->trigger();
-  EXPECT_TRUE(window->acZoom9x->isChecked());
-  EXPECT_FALSE(window->acZoom3x->isChecked());
-  window->acZoom9x->trigger();  // chosen again: stays chosen
-  EXPECT_TRUE(window->acZoom9x->isChecked());
-  window->acNumberOfColors54->trigger();
-  EXPECT_EQ(window->GetNumberOfColours(), 54);
+  EXPECT_TRUE(Action("acZoom3x")->isChecked());
+  Action("acZoom9x")->trigger();
+  EXPECT_TRUE(Action("acZoom9x")->isChecked());
+  EXPECT_FALSE(Action("acZoom3x")->isChecked());
+  Action("acZoom9x")->trigger();  // chosen again: stays chosen
+  EXPECT_TRUE(Action("acZoom9x")->isChecked());
+  Action("acNumberOfColors54")->trigger();
+  EXPECT_EQ(window->Choice(TChoice::NumberOfColours), 54);
 
   QStringList shown;
   std::function<void(QMenu *)> walk = [&](QMenu *menu) {
@@ -86,7 +120,7 @@ TEST_F(Commands, OptionGroupsCheckOneAndTheMenusShowEveryCommand) {
     }
   };
   for (QAction *top : window->menuBar()->actions()) walk(top->menu());
-  walk(window->pmColorOperations);
+  walk(Control<QMenu>("pmColorOperations"));
   for (QAction *a : window->findChildren<QAction *>()) {
     if (a->objectName().startsWith(QLatin1String("ac"))) {
       EXPECT_TRUE(shown.contains(a->objectName())) << a->objectName().toStdString();
@@ -98,12 +132,12 @@ TEST_F(Commands, OptionGroupsCheckOneAndTheMenusShowEveryCommand) {
 TEST_F(Commands, CopyPutsTheSelectedEntryInTheCurrentNotation) {
   Create();
   Pick(Rgb(255, 0, 0));
-  window->lbDraw->SetSelectedIndex(0);
-  window->acCopy->trigger();
+  Control<TColorListView>("lbDraw")->SetSelectedIndex(0);
+  Action("acCopy")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("#FF0000"));
-  window->acShowHash->trigger();
-  EXPECT_EQ(window->edCurrentColor->text(), QStringLiteral("FF0000"));  // rewritten at once
-  window->acCopy->trigger();
+  Action("acShowHash")->trigger();
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text(), QStringLiteral("FF0000"));  // rewritten at once
+  Action("acCopy")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("FF0000"));
 }
 
@@ -112,25 +146,25 @@ TEST_F(Commands, CommentIsSharedByEveryEntryOfTheColourAndAnEmptyOneClearsIt) {
   Pick(Rgb(10, 20, 30));
   Pick(Rgb(1, 1, 1));
   Pick(Rgb(10, 20, 30));
-  window->lbDraw->SetSelectedIndex(2);
+  Control<TColorListView>("lbDraw")->SetSelectedIndex(2);
   TDialogAnswer sky;
   sky.Text = QStringLiteral("Sky");
   TUserDialogs::Prepare(sky);
-  window->acComment->trigger();
+  Action("acComment")->trigger();
   ASSERT_EQ(TUserDialogs::Shown().size(), 1u);
   EXPECT_EQ(TUserDialogs::Shown()[0].Title, QStringLiteral("Comment Colour"));
   EXPECT_EQ(window->Comments().GetComment(Rgb(10, 20, 30)), "Sky");
   // The list repaints with it (the painted labels are the list view's own tests).
-  const QImage list = Grab(window->lbDraw);
+  const QImage list = Grab(Control<TColorListView>("lbDraw"));
   EXPECT_NE(list, QImage());
   TUserDialogs::Prepare({});  // OK with an empty text
-  window->acComment->trigger();
+  Action("acComment")->trigger();
   EXPECT_EQ(window->Comments().GetComment(Rgb(10, 20, 30)), "");
   TDialogAnswer cancel;
   cancel.Button = QMessageBox::Cancel;
   cancel.Text = QStringLiteral("ignored");
   TUserDialogs::Prepare(cancel);
-  window->acComment->trigger();
+  Action("acComment")->trigger();
   EXPECT_EQ(window->Comments().GetComment(Rgb(10, 20, 30)), "");
 }
 
@@ -140,23 +174,23 @@ TEST_F(Commands, DeleteWithAnyModifiersAndClearKeepComments) {
   Pick(Rgb(2, 0, 0));
   Pick(Rgb(3, 0, 0));
   window->show();
-  window->lbDraw->setFocus();
-  window->lbDraw->SetSelectedIndex(1);
-  QTest::keyClick(window->lbDraw, Qt::Key_Delete, Qt::ShiftModifier);
-  ASSERT_EQ(window->History().Count(), 2u);
-  EXPECT_EQ(window->History().At(1), Rgb(1, 0, 0));
-  window->lbDraw->SetSelectedIndex(0);
-  QTest::keyClick(window->lbDraw, Qt::Key_Delete, Qt::ControlModifier);
-  ASSERT_EQ(window->History().Count(), 1u);
-  EXPECT_EQ(window->History().At(0), Rgb(1, 0, 0));
+  Control<TColorListView>("lbDraw")->setFocus();
+  Control<TColorListView>("lbDraw")->SetSelectedIndex(1);
+  QTest::keyClick(Control<TColorListView>("lbDraw"), Qt::Key_Delete, Qt::ShiftModifier);
+  ASSERT_EQ(window->ColorList().Count(), 2u);
+  EXPECT_EQ(window->ColorList().At(1), Rgb(1, 0, 0));
+  Control<TColorListView>("lbDraw")->SetSelectedIndex(0);
+  QTest::keyClick(Control<TColorListView>("lbDraw"), Qt::Key_Delete, Qt::ControlModifier);
+  ASSERT_EQ(window->ColorList().Count(), 1u);
+  EXPECT_EQ(window->ColorList().At(0), Rgb(1, 0, 0));
 
-  window->lbDraw->SetSelectedIndex(0);
+  Control<TColorListView>("lbDraw")->SetSelectedIndex(0);
   TDialogAnswer note;
   note.Text = QStringLiteral("kept");
   TUserDialogs::Prepare(note);
-  window->acComment->trigger();
-  window->acClear->trigger();
-  EXPECT_EQ(window->History().Count(), 0u);
+  Action("acComment")->trigger();
+  Action("acClear")->trigger();
+  EXPECT_EQ(window->ColorList().Count(), 0u);
   EXPECT_EQ(window->Comments().GetComment(Rgb(1, 0, 0)), "kept");
 }
 
@@ -165,10 +199,10 @@ TEST_F(Commands, ClickOnAnEntryMakesItCurrentWithoutAddingIt) {
   Pick(Rgb(255, 0, 0));
   Pick(Rgb(0, 0, 255));
   window->show();
-  const QRect band = window->lbDraw->BandRect(1);
-  QTest::mouseClick(window->lbDraw->viewport(), Qt::LeftButton, {}, band.center());
+  const QRect band = Control<TColorListView>("lbDraw")->BandRect(1);
+  QTest::mouseClick(Control<TColorListView>("lbDraw")->viewport(), Qt::LeftButton, {}, band.center());
   EXPECT_EQ(window->CurrentColor(), Rgb(255, 0, 0));
-  EXPECT_EQ(window->History().Count(), 2u);
+  EXPECT_EQ(window->ColorList().Count(), 2u);
   EXPECT_EQ(window->GradientFrom(), Rgb(255, 0, 0));
   EXPECT_EQ(window->GradientTo(), Rgb(0, 0, 255));
 }
@@ -176,13 +210,13 @@ TEST_F(Commands, ClickOnAnEntryMakesItCurrentWithoutAddingIt) {
 TEST_F(Commands, CopyValueCopiesTheSelectionOrTheWholeValue) {
   Create();
   Pick(Rgb(200, 100, 50));
-  window->edCurrentColor->setSelection(1, 2);
-  window->bbCopy->click();
+  Control<QLineEdit>("edCurrentColor")->setSelection(1, 2);
+  Control<QPushButton>("bbCopy")->click();
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("C8"));
-  window->edCurrentColor->deselect();
-  window->bbCopy->click();
+  Control<QLineEdit>("edCurrentColor")->deselect();
+  Control<QPushButton>("bbCopy")->click();
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("#C86432"));
-  EXPECT_EQ(window->edCurrentColor->selectedText(), QStringLiteral("#C86432"));
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->selectedText(), QStringLiteral("#C86432"));
 }
 
 TEST_F(Commands, SaveFormIsChosenByTheFilterAndFailuresKeepTheList) {
@@ -193,7 +227,7 @@ TEST_F(Commands, SaveFormIsChosenByTheFilterAndFailuresKeepTheList) {
   asText.Text = tmp.filePath(QStringLiteral("list.htm"));
   asText.FilterIndex = 0;
   TUserDialogs::Prepare(asText);
-  window->acSave->trigger();
+  Action("acSave")->trigger();
   ASSERT_EQ(TUserDialogs::Shown().size(), 1u);
   EXPECT_EQ(TUserDialogs::Shown()[0].Filters, (QStringList{"Colour List (*.txt)", "HTML (*.htm)"}));
   EXPECT_EQ(ReadAll(asText.Text), QByteArray("FF 80 00\r\n"));
@@ -202,7 +236,7 @@ TEST_F(Commands, SaveFormIsChosenByTheFilterAndFailuresKeepTheList) {
   asHtml.Text = tmp.filePath(QStringLiteral("page.htm"));
   asHtml.FilterIndex = 1;
   TUserDialogs::Prepare(asHtml);
-  window->acSave->trigger();
+  Action("acSave")->trigger();
   EXPECT_TRUE(ReadAll(asHtml.Text).contains("<td>#FF8000</td>"));
 
   // A folder that does not exist: the message names the file; the list stays.
@@ -210,10 +244,10 @@ TEST_F(Commands, SaveFormIsChosenByTheFilterAndFailuresKeepTheList) {
   nowhere.Text = tmp.filePath(QStringLiteral("missing/folder/list.txt"));
   TUserDialogs::Prepare(nowhere);
   TUserDialogs::Prepare({});
-  window->acSave->trigger();
+  Action("acSave")->trigger();
   ASSERT_EQ(TUserDialogs::Shown().size(), 4u);
   EXPECT_TRUE(TUserDialogs::Shown()[3].Text.contains(QStringLiteral("list.txt")));
-  EXPECT_EQ(window->History().Count(), 1u);
+  EXPECT_EQ(window->ColorList().Count(), 1u);
 }
 
 TEST_F(Commands, OpenReplacesTheListAndABadFileIsReported) {
@@ -223,9 +257,9 @@ TEST_F(Commands, OpenReplacesTheListAndABadFileIsReported) {
   TDialogAnswer good;
   good.Text = tmp.filePath(QStringLiteral("good.txt"));
   TUserDialogs::Prepare(good);
-  window->acOpen->trigger();
-  ASSERT_EQ(window->History().Count(), 2u);
-  EXPECT_EQ(window->History().At(0), Rgb(255, 128, 0));
+  Action("acOpen")->trigger();
+  ASSERT_EQ(window->ColorList().Count(), 2u);
+  EXPECT_EQ(window->ColorList().At(0), Rgb(255, 128, 0));
   EXPECT_EQ(window->Comments().GetComment(Rgb(255, 128, 0)), "Orange");
 
   WriteAll(tmp.filePath(QStringLiteral("bad.txt")), "00 00 FF\r\n 00 00 FF\r\n");
@@ -233,10 +267,10 @@ TEST_F(Commands, OpenReplacesTheListAndABadFileIsReported) {
   bad.Text = tmp.filePath(QStringLiteral("bad.txt"));
   TUserDialogs::Prepare(bad);
   TUserDialogs::Prepare({});
-  window->acOpen->trigger();
+  Action("acOpen")->trigger();
   ASSERT_EQ(TUserDialogs::Shown().size(), 3u);
   EXPECT_EQ(TUserDialogs::Shown()[2].Text, bad.Text + QStringLiteral(" is not a correct colour list file"));
-  EXPECT_EQ(window->History().Count(), 1u);
+  EXPECT_EQ(window->ColorList().Count(), 1u);
 }
 
 TEST_F(Commands, HotkeyDialogTurnsTheHotkeyOffWhileOpenAndRegistersTheChoice) {
@@ -249,18 +283,18 @@ TEST_F(Commands, HotkeyDialogTurnsTheHotkeyOffWhileOpenAndRegistersTheChoice) {
                     Qt::ControlModifier | Qt::AltModifier);
     dialog->accept();
   });
-  window->acHotkeys->trigger();
+  Action("acHotkeys")->trigger();
   EXPECT_EQ(whileOpen, (std::vector<TShortCut>{0}));
   EXPECT_EQ(window->HotKey(), 0xC050);
   EXPECT_EQ(sampler->RegisteredShortCut(), 0xC050);
-  EXPECT_EQ(window->edCurrentColor->text(), QStringLiteral("Hotkeys: Ctrl+Alt+P"));
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text(), QStringLiteral("Hotkeys: Ctrl+Alt+P"));
 
   // Cancel keeps the hotkey and registers it again.
   OnNextModal([](QDialog *dialog) {
     QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_F5, Qt::ShiftModifier);
     dialog->reject();
   });
-  window->acHotkeys->trigger();
+  Action("acHotkeys")->trigger();
   EXPECT_EQ(window->HotKey(), 0xC050);
   EXPECT_EQ(sampler->RegisteredShortCut(), 0xC050);
   Destroy();
@@ -271,34 +305,34 @@ TEST_F(Commands, StayOnTopKeepsTheHotkey) {
   Create();
   window->show();
   sampler->Applied.clear();
-  window->acStayOnTop->trigger();
+  Action("acStayOnTop")->trigger();
   EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(sampler->Applied, (std::vector<TShortCut>{0x8058}));
   EXPECT_TRUE(sampler->Registered());
-  window->acStayOnTop->trigger();
+  Action("acStayOnTop")->trigger();
   EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(Commands, NotationChangeRelabelsEverythingAtOnce) {
   Create();
   Pick(Rgb(200, 100, 50));
-  window->cmbDisplayType->setCurrentIndex(4);
-  emit window->cmbDisplayType->activated(4);
-  EXPECT_EQ(window->edCurrentColor->text(), QStringLiteral("20° 75% 78%"));
+  Control<QComboBox>("cmbDisplayType")->setCurrentIndex(4);
+  emit Control<QComboBox>("cmbDisplayType")->activated(4);
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text(), QStringLiteral("20° 75% 78%"));
   EXPECT_EQ(window->FormatColor(Rgb(200, 100, 50)), QStringLiteral("20° 75% 78%"));
-  window->cmbDisplayType->setCurrentIndex(-1);
+  Control<QComboBox>("cmbDisplayType")->setCurrentIndex(-1);
   EXPECT_EQ(window->FormatColor(Rgb(200, 100, 50)), QString());
 }
 
 TEST_F(Commands, AStoredLanguageTranslatesTheWindowWithoutTheDialog) {
   Create("[Main]\r\nLanguage=german\r\n");
   QApplication::processEvents();  // no language dialog is waiting
-  EXPECT_EQ(window->acOpen->text(), Tr("Open"));
-  EXPECT_NE(window->acOpen->text(), QStringLiteral("Open"));
-  EXPECT_EQ(window->acZoom3x->text(), QStringLiteral("3x"));
-  EXPECT_EQ(window->edCurrentColor->text(), Tr("Hotkeys") + QStringLiteral(": Alt+X"));
-  EXPECT_EQ(window->edCurrentColor->cursorPosition(), 0);  // the start of a long hint shows
+  EXPECT_EQ(Action("acOpen")->text(), Tr("Open"));
+  EXPECT_NE(Action("acOpen")->text(), QStringLiteral("Open"));
+  EXPECT_EQ(Action("acZoom3x")->text(), QStringLiteral("3x"));
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text(), Tr("Hotkeys") + QStringLiteral(": Alt+X"));
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->cursorPosition(), 0);  // the start of a long hint shows
   Destroy();
   EXPECT_TRUE(ReadAll(SettingsPath()).contains("Language=german\r\n"));
 }
@@ -312,8 +346,8 @@ TEST_F(Commands, FirstRunOpensTheLanguageDialogOverTheWindow) {
     dialog->accept();
   });
   window->show();
-  QTRY_VERIFY(window->acOpen->text() == Tr("Open") && LanguageTable().CurrentLanguage() == "French");
-  EXPECT_EQ(window->edCurrentColor->text(), Tr("Hotkeys") + QStringLiteral("\u00A0: Alt+X"));
+  QTRY_VERIFY(Action("acOpen")->text() == Tr("Open") && LanguageTable().CurrentLanguage() == "French");
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text(), Tr("Hotkeys") + QStringLiteral("\u00A0: Alt+X"));
 }
 
 }  // namespace

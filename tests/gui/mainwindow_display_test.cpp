@@ -27,20 +27,20 @@ TEST_F(LiveDisplay, MovedPointerShowsPositionAndColourUnmovedReadsNoPixels) {
   window->show();
   QApplication::processEvents();
   MoveTo(512 % 640, 384);
-  EXPECT_EQ(window->lbPosition->text(), QStringLiteral("[512, 384]"));
+  EXPECT_EQ(Control<QLabel>("lbPosition")->text(), QStringLiteral("[512, 384]"));
   EXPECT_EQ(window->CursorColor(), PatternColor(512, 384));
-  EXPECT_EQ(window->lbColor->text(), window->FormatColor(PatternColor(512, 384)));
+  EXPECT_EQ(Control<QLabel>("lbColor")->text(), window->FormatColor(PatternColor(512, 384)));
 
   MoveTo(513, 384);
-  EXPECT_EQ(window->lbPosition->text(), QStringLiteral("[513, 384]"));
+  EXPECT_EQ(Control<QLabel>("lbPosition")->text(), QStringLiteral("[513, 384]"));
   QApplication::processEvents();
 
   // A still pointer: one pointer read, no screen read, nothing repainted, even when
   // the screen under it changes.
-  PaintCounter swatch(window->pbColor), zoom(window->pbZoom);
+  PaintCounter swatch(Control("pbColor")), zoom(Control("pbZoom"));
   sampler->CursorReads = sampler->PixelReads = 0;
   sampler->SetScreenPixel(513, 384, 0x123456);
-  window->TimerTimer();
+  Tick();
   QApplication::processEvents();
   EXPECT_EQ(sampler->CursorReads, 1);
   EXPECT_EQ(sampler->PixelReads, 0);
@@ -48,7 +48,7 @@ TEST_F(LiveDisplay, MovedPointerShowsPositionAndColourUnmovedReadsNoPixels) {
   EXPECT_EQ(window->CursorColor(), PatternColor(513, 384));
 
   // A moved pointer: one read serves the sample and the view's repaint.
-  window->acZoom3x->trigger();
+  Action("acZoom3x")->trigger();
   MoveTo(100, 100);
   QApplication::processEvents();
   EXPECT_EQ(sampler->PixelReads, 1);
@@ -57,7 +57,7 @@ TEST_F(LiveDisplay, MovedPointerShowsPositionAndColourUnmovedReadsNoPixels) {
 
   // A repaint for any other reason reads the screen afresh.
   sampler->SetScreenPixel(100, 100, 0x123456);
-  const QImage view = Grab(window->pbZoom);
+  const QImage view = Grab(Control("pbZoom"));
   EXPECT_EQ(sampler->PixelReads, 2);
   EXPECT_EQ(PixelAt(view, 49, 49), 0x123456u);
 }
@@ -70,14 +70,14 @@ TEST_F(LiveDisplay, MinimisedWindowIgnoresTheTick) {
   MoveTo(10, 10);
   EXPECT_EQ(sampler->CursorReads, 0);
   EXPECT_EQ(window->CursorPos(), QPoint(0, 0));
-  EXPECT_EQ(window->lbPosition->text(), QStringLiteral("Position"));
+  EXPECT_EQ(Control<QLabel>("lbPosition")->text(), QStringLiteral("Position"));
 }
 
 TEST_F(LiveDisplay, SwatchIsFramedColourWithTheAreaLabel) {
   Create();
-  window->acColorPickingArea3Px->trigger();
+  Action("acColorPickingArea3Px")->trigger();
   MoveTo(200, 100);
-  const QImage swatch = Grab(window->pbColor);
+  const QImage swatch = Grab(Control("pbColor"));
   ASSERT_EQ(swatch.size(), QSize(75, 54));
   EXPECT_EQ(PixelAt(swatch, 0, 0), clBlack);
   EXPECT_EQ(PixelAt(swatch, 74, 53), clBlack);
@@ -92,8 +92,8 @@ TEST_F(LiveDisplay, SwatchIsFramedColourWithTheAreaLabel) {
   EXPECT_GT(blackIn(20, 55), 10);
   EXPECT_EQ(blackIn(2, 8) + blackIn(67, 73), 0);
 
-  window->acColorPickingArea1Px->trigger();
-  const QImage plain = Grab(window->pbColor);
+  Action("acColorPickingArea1Px")->trigger();
+  const QImage plain = Grab(Control("pbColor"));
   for (int y = 1; y < 53; ++y)
     for (int x = 1; x < 74; ++x) ASSERT_EQ(PixelAt(plain, x, y), window->CursorColor()) << x << "," << y;
 }
@@ -101,7 +101,7 @@ TEST_F(LiveDisplay, SwatchIsFramedColourWithTheAreaLabel) {
 TEST_F(LiveDisplay, NoSampleAreaGivesBlackWithoutReading) {
   Create("[Main]\r\nLanguage=English\r\nPickingArea=5\r\n");
   sampler->PixelReads = 0;
-  window->acZoomDisable->trigger();
+  Action("acZoomDisable")->trigger();
   MoveTo(300, 200);
   EXPECT_EQ(window->CursorColor(), clBlack);
   EXPECT_EQ(sampler->PixelReads, 0);
@@ -126,7 +126,7 @@ TEST_P(ZoomView, ShowsScreenPixelsAsBlocksWithCrossAndBox) {
                                              : QStringLiteral("acColorPickingArea1Px"))
       ->trigger();
   MoveTo(320, 240);
-  const QImage view = Grab(window->pbZoom);
+  const QImage view = Grab(Control("pbZoom"));
   ASSERT_EQ(view.size(), QSize(101, 101));
   // The black frame; the red cross through the middle pixel (50), R.Left..R.Right - 1.
   EXPECT_EQ(PixelAt(view, 0, 37), clBlack);
@@ -166,9 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LiveDisplay, DisabledZoomIsAnEmptyFramedBox) {
   Create();
-  window->acZoomDisable->trigger();
+  Action("acZoomDisable")->trigger();
   MoveTo(320, 240);
-  const QImage view = Grab(window->pbZoom);
+  const QImage view = Grab(Control("pbZoom"));
   const TColor face = PixelAt(view, 50, 50);
   EXPECT_EQ(PixelAt(view, 0, 0), clBlack);
   for (int y = 1; y < 100; ++y)

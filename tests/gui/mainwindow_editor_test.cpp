@@ -24,10 +24,10 @@ protected:
     Create(QByteArray("[Main]\r\nLanguage=English\r\nExpand=1\r\nMixMode=") + QByteArray::number(mode) + "\r\n");
   }
   std::array<int, 3> Sliders() const {
-    return {window->sbRValue->value(), window->sbGValue->value(), window->sbBValue->value()};
+    return {Control<QScrollBar>("sbRValue")->value(), Control<QScrollBar>("sbGValue")->value(), Control<QScrollBar>("sbBValue")->value()};
   }
   QStringList Labels() const {
-    return {window->lbRValue->text(), window->lbGValue->text(), window->lbBValue->text()};
+    return {Control<QLabel>("lbRValue")->text(), Control<QLabel>("lbGValue")->text(), Control<QLabel>("lbBValue")->text()};
   }
 };
 
@@ -49,7 +49,7 @@ TEST_P(SetCurrentColorIn, SetsSlidersLabelsAndMixedColour) {
   EXPECT_EQ(Labels(), c.labels);
   EXPECT_EQ(window->CurrentColor(), c.current);
   // The text and the gradient keep the exact colour that was set.
-  EXPECT_EQ(window->edCurrentColor->text(), QStringLiteral("#C86432"));
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text(), QStringLiteral("#C86432"));
   EXPECT_EQ(window->GradientFrom(), Rgb(200, 100, 50));
   // The same colour again moves no slider, so the exact value stays.
   window->SetCurrentColor(Rgb(200, 100, 50), false);
@@ -69,10 +69,10 @@ TEST_F(Editor, SwitchingRgbToHsvPassesThroughTheIntermediateColour) {
   ASSERT_EQ(Sliders(), (std::array<int, 3>{200, 150, 50}));
   std::vector<TColor> seen;
   // Connected after the window's own handler, so it sees what each move mixed.
-  for (QScrollBar *bar : {window->sbRValue, window->sbGValue, window->sbBValue}) {
+  for (QScrollBar *bar : {Control<QScrollBar>("sbRValue"), Control<QScrollBar>("sbGValue"), Control<QScrollBar>("sbBValue")}) {
     QObject::connect(bar, &QScrollBar::valueChanged, [&] { seen.push_back(window->CurrentColor()); });
   }
-  window->rgMixingButtons->button(1)->click();
+  Control<QButtonGroup>("rgMixingButtons")->button(1)->click();
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.front(), Rgb(0, 85, 128));  // 200, 100, 50 read as H, S, V
   EXPECT_EQ(Sliders(), (std::array<int, 3>{40, 75, 78}));
@@ -85,14 +85,14 @@ TEST_F(Editor, SliderMovesMixOnlyTheCurrentColour) {
   CreateInMode(1);
   window->SetCurrentColor(Rgb(255, 0, 0), true);
   const TColor from = window->GradientFrom();
-  const QString text = window->edCurrentColor->text();
-  window->sbRValue->setValue(360);
+  const QString text = Control<QLineEdit>("edCurrentColor")->text();
+  Control<QScrollBar>("sbRValue")->setValue(360);
   EXPECT_EQ(window->CurrentColor(), Rgb(255, 0, 0));  // hue 360 mixes as 0
-  window->sbRValue->setValue(120);
+  Control<QScrollBar>("sbRValue")->setValue(120);
   EXPECT_EQ(window->CurrentColor(), Rgb(0, 255, 0));
   EXPECT_EQ(window->GradientFrom(), from);
-  EXPECT_EQ(window->edCurrentColor->text(), text);
-  EXPECT_EQ(window->History().Count(), 1u);
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text(), text);
+  EXPECT_EQ(window->ColorList().Count(), 1u);
 }
 
 TEST_F(Editor, StartsWhiteWithTheHintAndNoSelectedModeLeavesSlidersAlone) {
@@ -100,7 +100,7 @@ TEST_F(Editor, StartsWhiteWithTheHintAndNoSelectedModeLeavesSlidersAlone) {
   // Restoring the mode ran the sliders over the no-colour value: white, labels written.
   EXPECT_EQ(window->CurrentColor(), clWhite);
   EXPECT_EQ(Labels(), (QStringList{"R: 255", "G: 255", "B: 255"}));
-  EXPECT_EQ(window->edCurrentColor->text(), QStringLiteral("Hotkeys: Alt+X"));
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text(), QStringLiteral("Hotkeys: Alt+X"));
   EXPECT_EQ(window->GradientFrom(), clWhite);
   EXPECT_EQ(window->GradientTo(), clBlack);
   Destroy();
@@ -109,19 +109,19 @@ TEST_F(Editor, StartsWhiteWithTheHintAndNoSelectedModeLeavesSlidersAlone) {
   EXPECT_EQ(Labels(), (QStringList{"R: %u", "G: %u", "B: %u"}));
   window->SetCurrentColor(Rgb(10, 20, 30), false);
   EXPECT_EQ(Sliders(), (std::array<int, 3>{0, 0, 0}));
-  window->sbRValue->setValue(99);
+  Control<QScrollBar>("sbRValue")->setValue(99);
   EXPECT_EQ(window->CurrentColor(), Rgb(10, 20, 30));
 }
 
 TEST_F(Editor, GradientRunsFromTheNewestToThePreviousColour) {
   Create();
-  const QImage start = Grab(window->pbGradient);
+  const QImage start = Grab(Control("pbGradient"));
   EXPECT_EQ(PixelAt(start, 1, 10), clWhite);
   window->SetCurrentColor(Rgb(255, 0, 0), true);
   window->SetCurrentColor(Rgb(0, 0, 255), true);
   EXPECT_EQ(window->GradientFrom(), Rgb(0, 0, 255));
   EXPECT_EQ(window->GradientTo(), Rgb(255, 0, 0));
-  const QImage strip = Grab(window->pbGradient);
+  const QImage strip = Grab(Control("pbGradient"));
   ASSERT_EQ(strip.size(), QSize(375, 36));
   EXPECT_EQ(PixelAt(strip, 0, 10), clBlack);
   EXPECT_EQ(PixelAt(strip, 374, 10), clBlack);
@@ -139,7 +139,7 @@ TEST_F(Editor, GradientRunsFromTheNewestToThePreviousColour) {
 TEST_F(Editor, HarmoniousStripCellsEdgesAndDot) {
   Create();
   window->SetCurrentColor(Rgb(200, 100, 50), false);
-  const QImage strip = Grab(window->pbHarmonicColors);
+  const QImage strip = Grab(Control("pbHarmonicColors"));
   ASSERT_EQ(strip.size(), QSize(375, 33));
   const auto cells = HarmoniousColors(Rgb(200, 100, 50));
   const int lefts[12] = {0, 31, 62, 94, 125, 156, 188, 219, 250, 281, 312, 344};
@@ -176,18 +176,18 @@ TEST_P(TypedValue, EnterReadsTheBoxOrChangesNothing) {
   const TTypedCase c = GetParam();
   Create("[Main]\r\nLanguage=English\r\nExpand=1\r\nColorChart=6\r\n");  // HSL (255): typed text is still RGB
   window->show();
-  window->edCurrentColor->setFocus();
+  Control<QLineEdit>("edCurrentColor")->setFocus();
   const TColor before = window->CurrentColor();
-  window->edCurrentColor->setText(QString::fromUtf8(c.text));
-  QTest::keyClick(window->edCurrentColor, Qt::Key_Return);
+  Control<QLineEdit>("edCurrentColor")->setText(QString::fromUtf8(c.text));
+  QTest::keyClick(Control<QLineEdit>("edCurrentColor"), Qt::Key_Return);
   if (c.adds) {
-    ASSERT_EQ(window->History().Count(), 1u);
-    EXPECT_EQ(window->History().At(0), c.color);
+    ASSERT_EQ(window->ColorList().Count(), 1u);
+    EXPECT_EQ(window->ColorList().At(0), c.color);
     EXPECT_EQ(window->CurrentColor(), c.color);
   } else {
-    EXPECT_EQ(window->History().Count(), 0u);
+    EXPECT_EQ(window->ColorList().Count(), 0u);
     EXPECT_EQ(window->CurrentColor(), before);
-    EXPECT_EQ(window->edCurrentColor->text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text(), QString::fromUtf8(c.text));
   }
 }
 
@@ -206,13 +206,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Editor, TypingIsLimitedButProgramTextsAreShownWhole) {
   Create();
   const QString longHint = QString(40, QLatin1Char('x'));
-  window->edCurrentColor->setText(longHint);
-  EXPECT_EQ(window->edCurrentColor->text(), longHint);
+  Control<QLineEdit>("edCurrentColor")->setText(longHint);
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text(), longHint);
   window->show();
-  window->edCurrentColor->setFocus();
-  window->edCurrentColor->clear();
-  QTest::keyClicks(window->edCurrentColor, QString(35, QLatin1Char('1')));
-  EXPECT_EQ(window->edCurrentColor->text().size(), 30);
+  Control<QLineEdit>("edCurrentColor")->setFocus();
+  Control<QLineEdit>("edCurrentColor")->clear();
+  QTest::keyClicks(Control<QLineEdit>("edCurrentColor"), QString(35, QLatin1Char('1')));
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text().size(), 30);
 }
 
 TEST_F(Editor, HotkeyPicksAtTheLastTickPositionEachPressInOrder) {
@@ -226,11 +226,11 @@ TEST_F(Editor, HotkeyPicksAtTheLastTickPositionEachPressInOrder) {
   sampler->PressHotKey();
   sampler->PressHotKey();
   QApplication::processEvents();
-  ASSERT_EQ(window->History().Count(), 3u);
+  ASSERT_EQ(window->ColorList().Count(), 3u);
   // Each press is sampled when it is handled, oldest press at the bottom.
-  EXPECT_EQ(window->History().At(2), Rgb(1, 2, 3));
+  EXPECT_EQ(window->ColorList().At(2), Rgb(1, 2, 3));
   EXPECT_EQ(window->CurrentColor(), Rgb(1, 2, 3));
-  EXPECT_EQ(window->edCurrentColor->text(), QStringLiteral("#010203"));
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text(), QStringLiteral("#010203"));
 }
 
 }  // namespace

@@ -43,30 +43,30 @@ TEST_F(Lifecycle, ControlsSitWhereTheDesignPutsThem) {
       {"pbGradient", {8, 318, 375, 36}},
   };
   for (const TPlace &p : places) {
-    auto *control = window->Client->findChild<QWidget *>(QLatin1String(p.name));
+    auto *control = Control("Client")->findChild<QWidget *>(QLatin1String(p.name));
     ASSERT_NE(control, nullptr) << p.name;
     EXPECT_EQ(control->geometry(), p.geometry) << p.name;
   }
   for (const auto &[name, pos] : {std::pair{"lbPosition", QPoint(8, 67)}, std::pair{"lbColor", QPoint(8, 85)},
                                   std::pair{"lbRValue", QPoint(94, 203)}, std::pair{"lbGValue", QPoint(94, 224)},
                                   std::pair{"lbBValue", QPoint(94, 245)}}) {
-    EXPECT_EQ(window->Client->findChild<QLabel *>(QLatin1String(name))->pos(), pos) << name;
+    EXPECT_EQ(Control("Client")->findChild<QLabel *>(QLatin1String(name))->pos(), pos) << name;
   }
-  EXPECT_EQ(window->cmbDisplayType->count(), 9);
-  EXPECT_EQ(window->cmbDisplayType->maxVisibleItems(), 10);
-  EXPECT_EQ(window->sbRValue->pageStep(), 0);
+  EXPECT_EQ(Control<QComboBox>("cmbDisplayType")->count(), 9);
+  EXPECT_EQ(Control<QComboBox>("cmbDisplayType")->maxVisibleItems(), 10);
+  EXPECT_EQ(Control<QScrollBar>("sbRValue")->pageStep(), 0);
 }
 
 TEST_F(Lifecycle, ExpandButtonSwitchesBetweenTheTwoHeightsAndPictures) {
   Create("[Main]\r\nLanguage=English\r\n");  // collapsed by default
   EXPECT_TRUE(window->Collapsed());
-  EXPECT_EQ(window->Client->height(), 149);
-  EXPECT_EQ(window->Client->width(), 392);
-  const QImage down = window->bbExpand->icon().pixmap(12, 12).toImage();
-  window->bbExpand->click();
+  EXPECT_EQ(Control("Client")->height(), 149);
+  EXPECT_EQ(Control("Client")->width(), 392);
+  const QImage down = Control<QPushButton>("bbExpand")->icon().pixmap(12, 12).toImage();
+  Control<QPushButton>("bbExpand")->click();
   EXPECT_FALSE(window->Collapsed());
-  EXPECT_EQ(window->Client->height(), 362);
-  const QImage up = window->bbExpand->icon().pixmap(12, 12).toImage();
+  EXPECT_EQ(Control("Client")->height(), 362);
+  const QImage up = Control<QPushButton>("bbExpand")->icon().pixmap(12, 12).toImage();
   EXPECT_NE(down, up);
   // "UP": black triangle (apex at the top) above a grey one.
   EXPECT_EQ(up.pixelColor(5, 0), QColor(Qt::black));
@@ -74,8 +74,8 @@ TEST_F(Lifecycle, ExpandButtonSwitchesBetweenTheTwoHeightsAndPictures) {
   EXPECT_EQ(down.pixelColor(5, 0), QColor(128, 128, 128));
   EXPECT_EQ(down.pixelColor(5, 11), QColor(Qt::black));
   EXPECT_EQ(up.pixelColor(5, 6), QColor(Qt::white));
-  window->bbExpand->click();
-  EXPECT_EQ(window->Client->height(), 149);
+  Control<QPushButton>("bbExpand")->click();
+  EXPECT_EQ(Control("Client")->height(), 149);
 }
 
 TEST_F(Lifecycle, SettingsAreWrittenOnceAtExitAsTheFirstRunFileReads) {
@@ -95,8 +95,8 @@ TEST_F(Lifecycle, SettingsAreWrittenOnceAtExitAsTheFirstRunFileReads) {
 TEST_F(Lifecycle, UnshowableValuesAreWrittenBackAsTheWindowHoldsThem) {
   Create("[Main]\r\nLanguage=English\r\nPickingArea=5\r\nZoomState=7\r\nNumberOfColours=7\r\nHotkey=0\r\n"
          "EnableOnTop=true\r\nOther=kept\r\n");
-  EXPECT_FALSE(window->acStayOnTop->isChecked());
-  EXPECT_TRUE(window->acZoomDisable->isChecked());
+  EXPECT_FALSE(Action("acStayOnTop")->isChecked());
+  EXPECT_TRUE(Action("acZoomDisable")->isChecked());
   EXPECT_EQ(window->HotKey(), 0);
   EXPECT_FALSE(sampler->Registered());
   Destroy();
@@ -166,15 +166,15 @@ TEST_F(Lifecycle, CtrlArrowsNudgeThePointerOnePixel) {
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  window->edCurrentColor->setFocus();
+  Control<QLineEdit>("edCurrentColor")->setFocus();
   sampler->SetCursorPos(QPoint(100, 100));
-  QTest::keyClick(window->edCurrentColor, Qt::Key_Right, Qt::ControlModifier);
+  QTest::keyClick(Control<QLineEdit>("edCurrentColor"), Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(sampler->CursorPos(), QPoint(101, 100));
-  QTest::keyClick(window->edCurrentColor, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(Control<QLineEdit>("edCurrentColor"), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(sampler->CursorPos(), QPoint(102, 100));
-  QTest::keyClick(window->edCurrentColor, Qt::Key_Up, Qt::ControlModifier);
+  QTest::keyClick(Control<QLineEdit>("edCurrentColor"), Qt::Key_Up, Qt::ControlModifier);
   EXPECT_EQ(sampler->CursorPos(), QPoint(102, 99));
-  QTest::keyClick(window->edCurrentColor, Qt::Key_Right);
+  QTest::keyClick(Control<QLineEdit>("edCurrentColor"), Qt::Key_Right);
   EXPECT_EQ(sampler->CursorPos(), QPoint(102, 99));
 }
 
@@ -184,9 +184,9 @@ TEST_F(Lifecycle, BadStartupListIsReportedAndKeepsTheLinesBeforeIt) {
   Create();
   ASSERT_EQ(TUserDialogs::Shown().size(), 1u);
   EXPECT_TRUE(TUserDialogs::Shown()[0].Text.contains(QStringLiteral("is not a correct colour list file")));
-  ASSERT_EQ(window->History().Count(), 2u);
-  EXPECT_EQ(window->History().At(0), 0x0000FFu);  // red, first in the file
-  EXPECT_EQ(window->History().At(1), 0xFF0000u);
+  ASSERT_EQ(window->ColorList().Count(), 2u);
+  EXPECT_EQ(window->ColorList().At(0), 0x0000FFu);  // red, first in the file
+  EXPECT_EQ(window->ColorList().At(1), 0xFF0000u);
   EXPECT_EQ(window->Comments().GetComment(0x0000FF), "red");
 }
 

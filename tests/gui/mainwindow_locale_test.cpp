@@ -13,7 +13,7 @@ class UserLocale : public MainWindowTest {};
 TEST_F(UserLocale, RgbFractionsUseTheDecimalComma) {
   Create("[Main]\r\nLanguage=English\r\nColorChart=2\r\n");
   window->SetCurrentColor(0x3264C8, true);
-  EXPECT_EQ(window->edCurrentColor->text(), QStringLiteral("0,78, 0,39, 0,20"));
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text(), QStringLiteral("0,78, 0,39, 0,20"));
 }
 
 }  // namespace

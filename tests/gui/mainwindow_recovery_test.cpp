@@ -16,6 +16,8 @@
 #include <QLockFile>
 #include <QSysInfo>
 
+#include <sys/stat.h>
+
 namespace huevane::test {
 namespace {
 
@@ -37,7 +39,7 @@ protected:
     return QFileInfo::exists(RecoveryPath()) ? ReadAll(RecoveryPath()) : QByteArray();
   }
   std::vector<TColor> Colors() const {
-    return {window->History().begin(), window->History().end()};
+    return {window->ColorList().begin(), window->ColorList().end()};
   }
   // What a killed run leaves: the copy, and a lock whose owner is gone.
   void LeaveCopy(const QByteArray &bytes) {
@@ -53,27 +55,27 @@ TEST_F(Recovery, CopyFollowsUnsavedChangesAndGoesAtANormalEnd) {
   EXPECT_EQ(Copy(), QByteArray()) << "nothing picked, nothing to keep";
   Pick(Rgb(255, 128, 0));
   Pick(Rgb(1, 2, 3));
-  window->lbDraw->SetSelectedIndex(1);
+  Control<TColorListView>("lbDraw")->SetSelectedIndex(1);
   TDialogAnswer comment;
   comment.Text = "Sky";
   TUserDialogs::Prepare(comment);
-  window->acComment->trigger();
+  Action("acComment")->trigger();
   EXPECT_EQ(Copy(), QByteArray("01 02 03\r\nFF 80 00 Sky\r\n"));
 
   // Saved as text: the user's file holds it all.
   TUserDialogs::Prepare(SaveAs(tmp.filePath("saved.txt"), 0));
-  window->acSave->trigger();
+  Action("acSave")->trigger();
   EXPECT_EQ(Copy(), QByteArray());
   // An HTML page cannot be loaded again: it does not count as saved.
   Pick(Rgb(4, 5, 6));
   TUserDialogs::Prepare(SaveAs(tmp.filePath("saved.htm"), 1));
-  window->acSave->trigger();
+  Action("acSave")->trigger();
   EXPECT_EQ(Copy(), QByteArray("04 05 06\r\n01 02 03\r\nFF 80 00 Sky\r\n"));
   // Deleting and clearing are changes too; an empty list needs no copy.
-  window->lbDraw->SetSelectedIndex(0);
-  window->acDelete->trigger();
+  Control<TColorListView>("lbDraw")->SetSelectedIndex(0);
+  Action("acDelete")->trigger();
   EXPECT_EQ(Copy(), QByteArray("01 02 03\r\nFF 80 00 Sky\r\n"));
-  window->acClear->trigger();
+  Action("acClear")->trigger();
   EXPECT_EQ(Copy(), QByteArray());
   Pick(Rgb(7, 8, 9));
   EXPECT_EQ(Copy(), QByteArray("07 08 09\r\n"));
@@ -91,12 +93,12 @@ TEST_F(Recovery, ABurstOfPicksIsCopiedWholeAndInOrder) {
     sampler->PressHotKey();
     QApplication::processEvents();
   }
-  ASSERT_EQ(window->History().Count(), 1000u);
+  ASSERT_EQ(window->ColorList().Count(), 1000u);
   const QList<QByteArray> lines = Copy().split('\n');
   ASSERT_EQ(lines.size(), 1001);  // and the empty rest after the last line end
   for (int i = 0; i < 1000; ++i) {
     const int picked = 999 - i;  // newest first
-    EXPECT_EQ(window->History().At(i), Rgb(picked & 0xFF, picked >> 8, 7)) << i;
+    EXPECT_EQ(window->ColorList().At(i), Rgb(picked & 0xFF, picked >> 8, 7)) << i;
     EXPECT_EQ(lines[i], QByteArray::fromStdString(FormatColorListLine(Rgb(picked & 0xFF, picked >> 8, 7), "") + "\r")) << i;
   }
 }
@@ -159,13 +161,45 @@ TEST_F(Recovery, ACopyThatAnotherRunningPickerKeepsIsLeftAlone) {
   EXPECT_EQ(ReadAll(RecoveryPath()), QByteArray("AA BB CC\r\n"));
 }
 
+TEST_F(Recovery, TheCopyIsTheUsersAlone) {
+  Create();
+  Pick(Rgb(1, 2, 3));
+  ASSERT_EQ(Copy(), QByteArray("01 02 03\r\n"));
+  const auto mode = [](const QString &path) {
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 07777;
+  };
+  EXPECT_EQ(mode(QFileInfo(RecoveryPath()).absolutePath()), 0700u);
+  EXPECT_EQ(mode(RecoveryPath()), 0600u);
+}
+
+// A lock that names no owner (a run killed while writing it, a full disk) is stale:
+// the copy beside it is offered, and copies are kept again.
+TEST_F(Recovery, AnEmptyOrGarbledLockIsTakenAsStale) {
+  for (const QByteArray &lock : {QByteArray(), QByteArray("\x01\xFFnot a lock")}) {
+    SCOPED_TRACE(lock.toStdString());
+    TUserDialogs::Reset();
+    LeaveCopy("AA BB CC\r\n");
+    WriteAll(RecoveryPath() + ".lock", lock);
+    TDialogAnswer no;
+    no.Button = QMessageBox::No;
+    TUserDialogs::Prepare(no);
+    Create();
+    EXPECT_TRUE(window->Recovery()->Active());
+    EXPECT_EQ(TUserDialogs::Shown().size(), 1u) << "the left-over copy was not offered";
+    Pick(Rgb(1, 2, 3));
+    EXPECT_EQ(Copy(), QByteArray("01 02 03\r\n"));
+    Destroy();
+  }
+}
+
 TEST_F(Recovery, ACopyThatCannotBeWrittenCostsNothingElse) {
   // A file where the copy's folder should be.
   WriteAll(QFileInfo(RecoveryPath()).absolutePath(), "not a folder");
   Create();
   Pick(Rgb(1, 2, 3));
   window->Recovery()->Flush();
-  EXPECT_EQ(window->History().Count(), 1u);
+  EXPECT_EQ(window->ColorList().Count(), 1u);
   EXPECT_TRUE(TUserDialogs::Shown().empty()) << "a background copy does not interrupt picking";
   Destroy();
   EXPECT_EQ(ReadAll(QFileInfo(RecoveryPath()).absolutePath()), QByteArray("not a folder"));

@@ -17,10 +17,10 @@ class Scaled : public MainWindowTest {};
 TEST_F(Scaled, ZoomViewShowsScreenPixelsAsSharpBlocks) {
   Create();
   if (window->devicePixelRatioF() != 2.0) GTEST_SKIP() << "the 2x figures; run with QT_SCALE_FACTOR=2";
-  EXPECT_EQ(window->pbZoom->geometry(), QRect(94, 6, 101, 101));
-  window->acZoom3x->trigger();
+  EXPECT_EQ(Control("pbZoom")->geometry(), QRect(94, 6, 101, 101));
+  Action("acZoom3x")->trigger();
   MoveTo(320, 240);
-  const QImage view = window->pbZoom->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage view = Control("pbZoom")->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(view.size(), QSize(202, 202));
   // At 3x the pointer's pixel covers view pixels 49..51, device pixels 98..103 (the
   // cross runs through 100 and 101); its neighbour starts right after, with no
@@ -40,17 +40,17 @@ TEST_F(Scaled, EachScreenPixelIsAWholeBlockOfDevicePixelsAtEveryZoom) {
   Create();
   const double ratio = window->devicePixelRatioF();
   ASSERT_GT(ratio, 1.0) << "run with QT_SCALE_FACTOR set";
-  window->acColorPickingArea1Px->trigger();  // no sample box across the rows read
+  Action("acColorPickingArea1Px")->trigger();  // no sample box across the rows read
   MoveTo(320, 240);
   const int crossX = static_cast<int>(std::floor(50 * ratio));  // the red line's first device column
   const int row = static_cast<int>(std::lround(25 * ratio));
   // Each zoom's screen pixels across the view (33, 11, 7): a block is the stretch's
   // width rounded up to whole device pixels.
-  const std::pair<QAction *, int> zooms[] = {{window->acZoom3x, 33}, {window->acZoom9x, 11}, {window->acZoom15x, 7}};
+  const std::pair<QAction *, int> zooms[] = {{Action("acZoom3x"), 33}, {Action("acZoom9x"), 11}, {Action("acZoom15x"), 7}};
   for (const auto &[zoom, across] : zooms) {
     SCOPED_TRACE(zoom->objectName().toStdString());
     zoom->trigger();
-    const QImage view = window->pbZoom->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage view = Control("pbZoom")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // Runs of one colour from inside the frame to the cross: the first may be cut by the
     // frame and the last by the cross; all others are one block wide.
     std::vector<std::pair<TColor, int>> runs;

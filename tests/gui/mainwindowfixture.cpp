@@ -1,5 +1,6 @@
 #include "tests/gui/mainwindowfixture.h"
 
+#include "gui/livedisplay.h"
 #include "lang/guilang.h"
 #include "tests/support/files.h"
 
@@ -51,12 +52,14 @@ void MainWindowTest::Create(const QByteArray &settings) {
   environment.RememberedAnswersPath = AnswersPath();
   environment.RecoveryPath = RecoveryPath();
   window = std::make_unique<TfmColorPicker>(std::move(environment));
-  window->Timer->stop();
+  Control<QTimer>("Timer")->stop();
 }
+
+void MainWindowTest::Tick() { Named<TLiveDisplay>(window.get(), "LiveDisplay")->Tick(); }
 
 void MainWindowTest::MoveTo(int x, int y) {
   sampler->SetCursorPos(QPoint(x, y));
-  window->TimerTimer();
+  Tick();
 }
 
 QImage MainWindowTest::Grab(QWidget *control) {

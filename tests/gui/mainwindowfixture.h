@@ -2,12 +2,22 @@
 // The real main window, offscreen, with the sampler's test double as the screen and
 // its files in a temporary folder of its own.
 
+#include "gui/colorlistview.h"
 #include "gui/guimain.h"
 #include "gui/userdialogs.h"
 #include "tests/support/fakesampler.h"
 
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +30,14 @@ namespace huevane::test {
 // neighbouring pixels differ.
 TColor PatternColor(int x, int y);
 
+// The control, action or other part of `root` named `name`; a test failure without one.
+template <typename T = QWidget>
+T *Named(const QObject *root, const char *name) {
+  T *found = root->findChild<T *>(QLatin1String(name));
+  if (found == nullptr) ADD_FAILURE() << "nothing named " << name;
+  return found;
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override;
@@ -31,7 +49,15 @@ protected:
   // Destroys the window (writing the settings, as at exit).
   void Destroy() { window.reset(); }
 
-  // Moves the test double's pointer and runs one tick.
+  // The window's control or action of that name.
+  template <typename T = QWidget>
+  T *Control(const char *name) const {
+    return Named<T>(window.get(), name);
+  }
+  QAction *Action(const char *name) const { return Named<QAction>(window.get(), name); }
+
+  // Runs one tick of the live display; MoveTo moves the test double's pointer first.
+  void Tick();
   void MoveTo(int x, int y);
   // The painted control as an image (one image pixel per logical pixel).
   static QImage Grab(QWidget *control);

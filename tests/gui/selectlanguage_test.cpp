@@ -7,7 +7,9 @@
 #include "tests/support/xdisplay.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QImage>
@@ -28,11 +30,13 @@ namespace {
 using test::WaitUntil;
 
 // The dialog's list for the built-in table.
+// clang-format off
 const std::vector<std::string> kSortedLanguages = {
     "Afrikaans", "Arabic", "Bulgarian", "Catalan", "Chinese (Simplified)", "Chinese (Traditional)",
     "Croatian", "Czech", "Danish", "Dutch", "English", "Finnish", "French", "German", "Greek",
     "Hungarian", "Italian", "Japanese", "Korean", "Norwegian", "Polish", "Portuguese", "Romanian",
     "Russian", "Serbian (Cyrillic)", "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish"};
+// clang-format on
 
 std::vector<std::string> Items(const QComboBox &combo) {
   std::vector<std::string> items;
@@ -114,6 +118,16 @@ TEST_F(TSelectLanguage, LaysOutTheDesignedDialog) {
   bool buttonPainted = false;
   for (int x = 236; x < 309 && !buttonPainted; ++x) buttonPainted = painted.pixel(x, 23) != corner;
   EXPECT_TRUE(buttonPainted);
+
+  // The dropped list shows 20 of the 31 rows and scrolls to the rest.
+  dialog.cmbLanguage->showPopup();
+  QAbstractItemView *view = dialog.cmbLanguage->view();
+  ASSERT_TRUE(WaitUntil([&] { return view->isVisible(); }));
+  const int row = view->sizeHintForRow(0);
+  EXPECT_GE(view->viewport()->height(), 20 * row - 1);
+  EXPECT_LT(view->viewport()->height(), 21 * row);
+  EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+  dialog.cmbLanguage->hidePopup();
 }
 
 TEST_F(TSelectLanguage, ListsTheTableSortedWithTheCurrentLanguageSelected) {

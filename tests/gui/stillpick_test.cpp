@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ protected:
     environment.StartupListPath = tmp.filePath(QStringLiteral("huevane.txt"));
     environment.RememberedAnswersPath = tmp.filePath(QStringLiteral("RememberedAnswers.ini"));
     window = std::make_unique<TfmColorPicker>(std::move(environment));
-    window->Timer->stop();
+    window->findChild<QTimer *>(QStringLiteral("Timer"))->stop();
     window->show();
   }
 
@@ -97,8 +98,8 @@ protected:
   // A pick as the hotkey starts it; the freeze-frame window once it shows.
   TfmFrozenPick *Freeze() {
     window->PickRequested();
-    test::WaitUntil([&] { return window->fmStillPick != nullptr; }, 2000);
-    auto *frozen = qobject_cast<TfmFrozenPick *>(window->fmStillPick.data());
+    test::WaitUntil([&] { return window->findChild<TfmFrozenPick *>() != nullptr; }, 2000);
+    auto *frozen = qobject_cast<TfmFrozenPick *>(window->findChild<TfmFrozenPick *>());
     if (frozen != nullptr) {
       EXPECT_TRUE(QTest::qWaitForWindowExposed(frozen));
       EXPECT_TRUE(frozen->isVisible());
@@ -108,8 +109,8 @@ protected:
   }
 
   void WaitClosed() {
-    test::WaitUntil([&] { return window->fmStillPick == nullptr; }, 2000);
-    EXPECT_EQ(window->fmStillPick, nullptr);
+    test::WaitUntil([&] { return window->findChild<TfmFrozenPick *>() == nullptr; }, 2000);
+    EXPECT_EQ(window->findChild<TfmFrozenPick *>(), nullptr);
   }
 
   QTemporaryDir tmp;
@@ -140,20 +141,20 @@ TEST_F(StillPick, ThePointerAndArrowsAimAndEnterOrAClickPicksTheExactScreenPixel
     EXPECT_EQ(frozen->Point(), aimed);
     QTest::keyClick(frozen, Qt::Key_Return);
     WaitClosed();
-    ASSERT_FALSE(window->History().Empty());
-    EXPECT_EQ(window->History().At(0), Pattern(aimed.x(), aimed.y()));
+    ASSERT_FALSE(window->ColorList().Empty());
+    EXPECT_EQ(window->ColorList().At(0), Pattern(aimed.x(), aimed.y()));
     EXPECT_EQ(window->CurrentColor(), Pattern(aimed.x(), aimed.y()));
     EXPECT_EQ(window->CursorColor(), Pattern(aimed.x(), aimed.y()));
-    EXPECT_EQ(window->lbPosition->text(), QStringLiteral("[%1, %2]").arg(aimed.x()).arg(aimed.y()));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lbPosition"))->text(), QStringLiteral("[%1, %2]").arg(aimed.x()).arg(aimed.y()));
 
     PrepareStill(PatternImage(screen * scale));
     frozen = Freeze();
     ASSERT_NE(frozen, nullptr);
     QTest::mouseClick(frozen, Qt::LeftButton, {}, QPoint(7, 9));
     WaitClosed();
-    EXPECT_EQ(window->History().At(0), Pattern(7 * scale, 9 * scale));
+    EXPECT_EQ(window->ColorList().At(0), Pattern(7 * scale, 9 * scale));
   }
-  EXPECT_EQ(window->History().Count(), 4u);
+  EXPECT_EQ(window->ColorList().Count(), 4u);
 }
 
 TEST_F(StillPick, EscOrClosingTheWindowChangesNothing) {
@@ -171,7 +172,7 @@ TEST_F(StillPick, EscOrClosingTheWindowChangesNothing) {
       frozen->close();
     }
     WaitClosed();
-    EXPECT_EQ(window->History().Count(), 1u);
+    EXPECT_EQ(window->ColorList().Count(), 1u);
     EXPECT_EQ(window->CurrentColor(), 0x123456u);
   }
 }
@@ -197,8 +198,8 @@ TEST_F(StillPick, TheMagnifierAndTextAreTheMainWindowsViewOfThePoint) {
     }
     mean |= static_cast<TColor>(qRound(sum / 25.0)) << (8 * channel);
   }
-  EXPECT_EQ(window->History().At(0), mean);
-  const QImage view = window->pbZoom->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(window->ColorList().At(0), mean);
+  const QImage view = window->findChild<QWidget *>(QStringLiteral("pbZoom"))->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(view.size(), QSize(101, 101));
   EXPECT_EQ(shown.copy(QRect(box.topLeft(), view.size())), view);
 }
@@ -208,10 +209,10 @@ TEST_F(StillPick, WithoutAStillTheDesktopPicksOrAMessageSaysWhy) {
   portal->Screenshots.push_back({TPortalAnswer::Refused, {}, {}, QStringLiteral("the desktop answered 2")});
   portal->Picks.push_back({TPortalAnswer::Success, {}, {0.2, 0.4, 0.6}, {}});
   window->PickRequested();
-  ASSERT_TRUE(test::WaitUntil([&] { return !window->History().Empty(); }, 2000));
-  EXPECT_EQ(window->History().At(0), 0x996633u);
+  ASSERT_TRUE(test::WaitUntil([&] { return !window->ColorList().Empty(); }, 2000));
+  EXPECT_EQ(window->ColorList().At(0), 0x996633u);
   EXPECT_EQ(window->CursorColor(), 0x996633u);
-  EXPECT_EQ(window->fmStillPick, nullptr);
+  EXPECT_EQ(window->findChild<TfmFrozenPick *>(), nullptr);
 
   LanguageTable().SetLanguage("German");
   TUserDialogs::Prepare({});
@@ -223,7 +224,7 @@ TEST_F(StillPick, WithoutAStillTheDesktopPicksOrAMessageSaysWhy) {
   EXPECT_TRUE(text.startsWith(AdditionalText(english.toStdString()))) << text.toStdString();
   EXPECT_FALSE(text.startsWith(english)) << "translated";
   EXPECT_TRUE(text.contains(QStringLiteral("PickColor: no answer prepared")));
-  EXPECT_EQ(window->History().Count(), 1u);
+  EXPECT_EQ(window->ColorList().Count(), 1u);
 }
 
 TEST_F(StillPick, ThePickCommandAndTheHintSayWhereTheKeyIsSet) {
@@ -239,19 +240,20 @@ TEST_F(StillPick, ThePickCommandAndTheHintSayWhereTheKeyIsSet) {
     if (c.refused) bindAnswer = TPortalAnswer{TPortalAnswer::Refused, {}, {}, QStringLiteral("answered 2")};
     Create("ZoomState=2\r\n", c.shortcuts);
     QApplication::processEvents();
-    EXPECT_TRUE(window->edCurrentColor->text().contains(QString::fromUtf8(c.hintHas)))
-        << window->edCurrentColor->text().toStdString();
+    EXPECT_TRUE(window->findChild<QLineEdit *>(QStringLiteral("edCurrentColor"))->text().contains(QString::fromUtf8(c.hintHas)))
+        << window->findChild<QLineEdit *>(QStringLiteral("edCurrentColor"))->text().toStdString();
     // The Hotkeys command tells where the key is set instead of capturing one.
     TUserDialogs::Prepare({});
-    window->acHotkeys->trigger();
+    window->findChild<QAction *>(QStringLiteral("acHotkeys"))->trigger();
     ASSERT_EQ(TUserDialogs::Shown().size(), 1u);
     EXPECT_TRUE(TUserDialogs::Shown()[0].Text.contains(QString::fromUtf8(c.hotkeyCommandSays)))
         << TUserDialogs::Shown()[0].Text.toStdString();
     TUserDialogs::Reset();
-    ASSERT_NE(window->acPick, nullptr);
-    EXPECT_TRUE(window->menuBar()->actions().contains(window->acPick));
+    auto *pick = window->findChild<QAction *>(QStringLiteral("acPick"));
+    ASSERT_NE(pick, nullptr);
+    EXPECT_TRUE(window->menuBar()->actions().contains(pick));
     log->Requests.clear();
-    window->acPick->trigger();
+    pick->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(log->Requests.contains(QStringLiteral("Screenshot")));
     test::WaitUntil([&] { return !TUserDialogs::Shown().empty(); }, 2000);

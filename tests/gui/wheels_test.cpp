@@ -1,5 +1,6 @@
 // The colour wheel window, offscreen: geometry, the painted segment colours read back
 // from the window, labels, and the wheel command's refusal.
+#include "gui/besideowner.h"
 #include "gui/guiwheels.h"
 
 #include "gui/userdialogs.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
+#include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -290,19 +292,51 @@ TEST_F(TClosesWheels, WheelsKeepTheirInputsAndCloseForGood) {
   EXPECT_FALSE(second.isNull());
 }
 
-TEST_F(TClosesWheels, OpensOverItsOwnerAndGoesWithIt) {
+TEST_F(TClosesWheels, OpensBesideItsOwnerClosesWithEscAndGoesWithIt) {
   auto owner = std::make_unique<QWidget>();
-  owner->setGeometry(200, 150, 600, 500);
+  owner->setGeometry(10, 50, 392, 300);  // the offscreen screen is 800 wide
   owner->show();
   QPointer<TfmWheels> wheel = ShowWheel(owner.get(), Rgb(0, 128, 255), wkRGB, 6);
   ASSERT_TRUE(wheel);
   EXPECT_EQ(wheel->parent(), nullptr);
   ASSERT_NE(wheel->windowHandle(), nullptr);
   EXPECT_EQ(wheel->windowHandle()->transientParent(), owner->windowHandle());
-  EXPECT_NEAR(wheel->frameGeometry().center().x(), owner->frameGeometry().center().x(), 2);
-  EXPECT_NEAR(wheel->frameGeometry().center().y(), owner->frameGeometry().center().y(), 2);
+  EXPECT_FALSE(wheel->frameGeometry().intersects(owner->frameGeometry()));
+  EXPECT_EQ(wheel->frameGeometry().top(), owner->frameGeometry().top());
+
+  QTest::keyClick(wheel, Qt::Key_Escape, Qt::ShiftModifier);
+  EXPECT_TRUE(wheel->isVisible()) << "only a bare Esc closes";
+  QTest::keyClick(wheel, Qt::Key_Escape);
+  EXPECT_TRUE(WaitUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return wheel.isNull();
+  }));
+
+  wheel = ShowWheel(owner.get(), Rgb(0, 128, 255), wkRYB, 6);
+  ASSERT_TRUE(wheel);
   owner.reset();
   EXPECT_TRUE(wheel.isNull());
+}
+
+TEST(BesideOwner, OpensRightThenLeftAndStaysOnTheScreen) {
+  const QRect screen(0, 0, 1920, 1040);
+  const QSize frame(372, 395);
+  const struct {
+    const char *name;
+    QRect owner;
+    QPoint expected;
+  } cases[] = {
+      {"room on the right", {100, 150, 394, 460}, {502, 150}},
+      {"right edge near: left", {1500, 150, 394, 460}, {1120, 150}},
+      {"neither side: the roomier, inside", {200, 100, 1500, 600}, {1548, 100}},
+      {"low owner: raised to fit", {100, 900, 394, 460}, {502, 645}},
+      {"owner above the screen: the title bar stays on it", {100, -300, 394, 460}, {502, 0}},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(BesidePosition(frame, c.owner, screen), c.expected) << c.name;
+  }
+  // On a second screen to the right of the first, its own left edge is the limit.
+  EXPECT_EQ(BesidePosition(frame, {2700, 50, 394, 460}, {1920, 0, 1280, 1024}), QPoint(2320, 50));
 }
 
 }  // namespace

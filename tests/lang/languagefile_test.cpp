@@ -15,13 +15,16 @@
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, 31> kLanguages = {
     "English", "Arabic", "Bulgarian", "Catalan", "Chinese (Traditional)", "Croatian",
     "Czech", "Danish", "Dutch", "Finnish", "French", "German", "Greek", "Hungarian",
     "Italian", "Japanese", "Norwegian", "Polish", "Portuguese", "Romanian", "Russian",
     "Slovak", "Spanish", "Swedish", "Thai", "Turkish", "Serbian (Cyrillic)",
     "Chinese (Simplified)", "Afrikaans", "Korean", "Slovenian"};
+// clang-format on
 
+// clang-format off
 constexpr std::array<std::string_view, 42> kKeys = {
     "Options", "Zoom", "Disable", "Stay on Top", "Hotkeys", "Colour Wheels", "Colour List", "Open",
     "Save As...", "Clear All", "Help", "Online Help", "About", "Copy Value",
@@ -37,6 +40,7 @@ constexpr std::array<std::string_view, 42> kKeys = {
     "hotkey using the Options menu item.",
     "Are you sure you want to close Huevane? All picked colors will be lost unless you saved "
     "the color history."};
+// clang-format on
 constexpr std::size_t kFormatKey = 40;  // 0-based index of the hotkey message
 
 // The [English] values that differ from their keys.

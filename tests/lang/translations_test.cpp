@@ -80,7 +80,43 @@ std::size_t Count(const std::string &text, std::string_view what) {
   return n;
 }
 
+// French sets ? ; ! apart with a no-break space, and a colon too unless it sits between
+// two characters (the 4.5:1 of a ratio). The marks in `value` that break the rule.
+std::string FrenchSpacingFaults(const std::string &value) {
+  const std::u32string text = QString::fromStdString(value).toStdU32String();
+  std::string faults;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
+    if (c != U'?' && c != U';' && c != U'!' && c != U':') continue;
+    const char32_t before = i > 0 ? text[i - 1] : U' ';
+    const bool noBreak = before == U'\u00A0' || before == U'\u202F';
+    if (noBreak || (c == U':' && before != U' ')) continue;
+    faults += static_cast<char>(c);
+  }
+  return faults;
+}
+
 }  // namespace
+
+TEST(Translations, PlaceholdersTheNameAndFrenchSpacingKeptInBothTables) {
+  EXPECT_EQ(FrenchSpacingFaults("Fermer ? Oui ; non !"), "?;!");
+  EXPECT_EQ(FrenchSpacingFaults("Contraste %s:1, lu\u00A0: oui\u202F?"), "");
+  EXPECT_EQ(FrenchSpacingFaults("Fermer?"), "?");
+  for (const auto &[doc, table] : {std::pair{&Languages(), "languages.ini"},
+                                   std::pair{&AdditionalTexts(), "additionaltexts.ini"}}) {
+    for (const TIniSection &section : doc->Sections()) {
+      for (const TIniEntry &entry : section.entries) {
+        if (!entry.IsPair()) continue;
+        const std::string where = std::string(table) + " [" + section.name + "] " + entry.value;
+        EXPECT_EQ(Count(entry.value, "%s"), Count(entry.key, "%s")) << where;
+        if (entry.key.find("Huevane") != std::string::npos) {
+          EXPECT_NE(entry.value.find("Huevane"), std::string::npos) << where;
+        }
+        if (section.name == "French") EXPECT_EQ(FrenchSpacingFaults(entry.value), "") << where;
+      }
+    }
+  }
+}
 
 TEST(Translations, NonLatinScriptsHoldNoStrayLatinLetters) {
   EXPECT_TRUE(StrayLatinLetters("Huevane HTML RGB RYB OK %s 3 × 3 # «»").isEmpty());

@@ -62,7 +62,7 @@ int main(int argc, char *argv[]) {
   for (const TCheck &check : checks) {
     // Names on the command line pick some of the checks.
     bool wanted = argc == 1 && !check.onlyWhenNamed;
-    for (int i = 1; i < argc; ++i) wanted |= kNotationKeys[check.notation] == argv[i];
+    for (int i = 1; i < argc; ++i) wanted |= kNotations[check.notation].formatName == argv[i];
     if (!wanted) continue;
     const auto start = std::chrono::steady_clock::now();
     std::atomic<std::uint64_t> failures{0};
@@ -74,7 +74,7 @@ int main(int argc, char *argv[]) {
     for (std::thread &w : workers) w.join();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%-10s sep '%s': %llu of 16777216 colours fail, %.1f s\n",
-                std::string(kNotationKeys[check.notation]).c_str(), check.separator,
+                std::string(kNotations[check.notation].formatName).c_str(), check.separator,
                 static_cast<unsigned long long>(failures.load()), seconds);
     if (failures != 0) {
       ++failed;

@@ -90,6 +90,7 @@ TEST(PixelBlock, KeptScreenSizeNeverMisleads) {
     int freshAsks;
     TColor at19, at21;  // two cells of row 7; 21 lies beyond column 20
   };
+  // clang-format off
   const Case cases[] = {
       {"inside both sizes: the kept one is trusted", {0, 0, 20, 30}, {0, 0, 40, 30}, {2, 5, 7, 10},
        {{2, 5, 7, 10}}, 0, kUnreadableColor, kUnreadableColor},
@@ -98,6 +99,7 @@ TEST(PixelBlock, KeptScreenSizeNeverMisleads) {
       {"shrunk since: the refused read is made again", {0, 0, 40, 30}, {0, 0, 20, 30}, {18, 5, 23, 10},
        {{18, 5, 23, 10}, {18, 5, 20, 10}}, 1, 0x0000CD, kUnreadableColor},
   };
+  // clang-format on
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     TKeptSizeScreen screen;
@@ -144,7 +146,7 @@ TEST(PixelBlock, FailedReadIsUnreadable) {
   TRecordingScreen screen;
   screen.Fail = true;
   EXPECT_EQ(SampleFromScreen(screen, 5, 5, 1), kUnreadableColor);
-  EXPECT_EQ(SampleFromScreen(screen, 5, 5, 3), kWhite);
+  EXPECT_EQ(SampleFromScreen(screen, 5, 5, 3), kUnreadableColor);
 }
 
 TEST(PixelBlock, AveragesFollowTheRoundingRules) {
@@ -173,17 +175,28 @@ TEST(PixelBlock, AveragesFollowTheRoundingRules) {
   }
 }
 
-TEST(PixelBlock, OffDisplayPointsCountAsWhite) {
-  TRecordingScreen screen;  // all black
-  // At (0, 0) five of the nine points are off the display: 5 × 255 / 9 = 141.67.
-  EXPECT_EQ(SampleFromScreen(screen, 0, 0, 3), 0x8E8E8Eu);
-  // At the bottom-right corner 16 of 25 points are off: 16 × 255 / 25 = 163.2.
-  EXPECT_EQ(SampleFromScreen(screen, 39, 29, 5), 0xA3A3A3u);
+TEST(PixelBlock, AveragesLeaveOutPointsOffTheDisplay) {
+  TRecordingScreen screen;  // black, with a dark red corner and a grey bottom-right corner
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) screen.Set(x, y, 0x00004C);
+  screen.Set(39, 29, 0x646464);
+  screen.Set(38, 28, 0x0A0A0A);
+  // At (0, 0) four of the nine points are on the display, all #4C0000.
+  EXPECT_EQ(SampleFromScreen(screen, 0, 0, 3), 0x00004Cu);
+  EXPECT_EQ(SampleFromScreen(screen, 1, 1, 3), 0x000022u);  // 4 × 76 / 9 = 33.8: all nine on it
+  // At the bottom-right corner 9 of 25 points are on: (100 + 10) / 9 = 12.2.
+  EXPECT_EQ(SampleFromScreen(screen, 39, 29, 5), 0x0C0C0Cu);
+  // One column in, 12 points are on: (100 + 10) / 12 = 9.2.
+  EXPECT_EQ(SampleFromScreen(screen, 38, 29, 5), 0x090909u);
+  // Wholly off the display, a single point or a block, is unreadable.
   EXPECT_EQ(SampleFromScreen(screen, -1, 0, 1), kUnreadableColor);
   EXPECT_EQ(SampleFromScreen(screen, 40, 29, 1), kUnreadableColor);
-  EXPECT_EQ(SampleFromScreen(screen, 1000, 1000, 5), kWhite);
+  EXPECT_EQ(SampleFromScreen(screen, -2, 5, 3), kUnreadableColor);
+  EXPECT_EQ(SampleFromScreen(screen, 1000, 1000, 5), kUnreadableColor);
+  // One point in reach is the whole mean.
+  EXPECT_EQ(SampleFromScreen(screen, 41, 31, 5), 0x646464u);
   // Far out at the ends of the coordinate range, without overflow.
-  EXPECT_EQ(SampleFromScreen(screen, INT32_MIN, INT32_MAX, 5), kWhite);
+  EXPECT_EQ(SampleFromScreen(screen, INT32_MIN, INT32_MAX, 5), kUnreadableColor);
   EXPECT_EQ(SampleFromScreen(screen, INT32_MAX, INT32_MIN, 1), kUnreadableColor);
 }
 

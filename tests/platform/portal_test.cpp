@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -17,6 +18,9 @@
 
 #include <cmath>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace huevane {
 namespace {
@@ -120,6 +124,37 @@ TEST_F(PortalSampler, WithoutAStillTheDesktopPicksOrTheFailureIsTold) {
   }
 }
 
+// Some desktops write the picture under a fixed name in /tmp, where another user may
+// have put something first: only a regular file of the user's, no link, read as PNG.
+// Nothing refused is deleted, and nothing waits on a pipe.
+TEST_F(PortalSampler, APlantedPictureFileIsNeitherTakenNorDeleted) {
+  const QString real = QUrl(Shot(SmallStill()).Uri).toLocalFile();
+  const QString link = tmp.filePath("link.png");
+  ASSERT_TRUE(QFile::link(real, link));
+  const QString fifo = tmp.filePath("fifo.png");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+  const QString text = tmp.filePath("text.png");
+  ASSERT_TRUE(SmallStill().save(text, "BMP"));  // an image, but not the PNG it claims to be
+  const QString others = QUrl(Shot(SmallStill()).Uri).toLocalFile();
+  const bool root = geteuid() == 0;
+  if (root) ASSERT_EQ(chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+  QStringList planted = {link, fifo, text};
+  if (root) planted << others;
+
+  const TPortalAnswer picked{TPortalAnswer::Success, {}, {0.2, 0.4, 0.6}, {}};
+  for (const QString &file : planted) {
+    SCOPED_TRACE(file.toStdString());
+    portal->Screenshots = {{TPortalAnswer::Success, QUrl::fromLocalFile(file).toString(), {}, {}}};
+    portal->Picks = {picked};
+    const auto capture = Capture();
+    ASSERT_TRUE(capture);
+    EXPECT_EQ(capture->Kind, TStillCapture::Color) << "the planted file was taken as the still";
+    EXPECT_TRUE(QFileInfo(file).isSymLink() || QFileInfo::exists(file)) << "a file not read was deleted";
+  }
+  EXPECT_TRUE(QFileInfo::exists(real));
+  if (!root) GTEST_SKIP() << "another user's picture needs root to make";
+}
+
 TEST_F(PortalSampler, APickUnderWayIgnoresAnotherAndNothingCallsBackOnceTheSamplerIsGone) {
   portal->Screenshots.push_back(Shot(SmallStill()));
   int calls = 0;
@@ -140,10 +175,9 @@ TEST_F(PortalSampler, ReadsTheFrozenStillWithTheSamplersArithmetic) {
   EXPECT_EQ(sampler->SampleColor(3, 2, 1), 0x07505Au);  // (90, 80, 7)
   // 3 x 3 round (3, 2): red 60..120 averages 90, green 40..120 averages 80.
   EXPECT_EQ(sampler->SampleColor(3, 2, 3), 0x07505Au);
-  // At the corner five points lie off the still and count 255 per channel.
-  EXPECT_EQ(sampler->SampleColor(0, 0, 3), (std::lround((4 * 7 + 5 * 255) / 9.0) << 16) |
-                                                (std::lround((2 * 40 + 5 * 255) / 9.0) << 8) |
-                                                std::lround((2 * 30 + 5 * 255) / 9.0));
+  // At the corner five points lie off the still: the mean is of the four on it.
+  EXPECT_EQ(sampler->SampleColor(0, 0, 3), (std::lround(4 * 7 / 4.0) << 16) | (std::lround(2 * 40 / 4.0) << 8) |
+                                                std::lround(2 * 30 / 4.0));
   // Ctrl+arrow moves the point within the still only.
   sampler->SetCursorPos(QPoint(100, -4));
   EXPECT_EQ(sampler->CursorPos(), QPoint(7, 0));

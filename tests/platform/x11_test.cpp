@@ -144,11 +144,12 @@ TEST_F(X11, AveragesOfPaintedBlocks) {
       {"red sum 13", 15, 5, 3, 0x000001},
       {"red sum 14", 25, 5, 3, 0x000002},
       {"5x5 alternating", 7, 17, 5, 0x858585},            // 133
-      {"top-left corner", 0, 0, 3, 0x8E8E8E},             // five points off: 142
-      {"across the right edge", W - 1, H - 3, 3, 0x555555},   // three points off: 85
-      {"across the bottom edge", W - 3, H - 1, 3, 0x555555},
-      {"bottom-right corner", W - 1, H - 1, 5, 0xA3A3A3},     // sixteen points off: 163
-      {"wholly off", W + 10, 5, 5, kWhite},
+      // Black under every edge block: the points off the display are left out.
+      {"top-left corner", 0, 0, 3, 0},
+      {"across the right edge", W - 1, H - 3, 3, 0},
+      {"across the bottom edge", W - 3, H - 1, 3, 0},
+      {"bottom-right corner", W - 1, H - 1, 5, 0},
+      {"wholly off", W + 10, 5, 5, 0xFFFFFFFF},
   };
   for (const auto &c : cases) EXPECT_EQ(sampler->SampleColor(c.x, c.y, c.n), c.expected) << c.name;
 }
@@ -414,6 +415,15 @@ TEST_F(X11, CliPicksTheExactColour) {
   EXPECT_EQ(r.out, expect(0x1C1C1C, ntHtml));
   r = Pick({"--at", "7,17", "--area", "5", "--to", "rgb"});
   EXPECT_EQ(r.out, expect(0x858585, ntRgb));
+  // At the corner only the points on the display count; none on it is an error.
+  r = Pick({"--at", "0,0", "--area", "3"});  // the 2 × 2 black corner
+  EXPECT_EQ(r.out, expect(0, ntHtml));
+  for (const auto &[at, area] : {std::pair{"-1,0", "1"}, std::pair{"-3,-3", "3"}}) {
+    r = Pick({"--at", at, "--area", area});
+    EXPECT_EQ(r.exitCode, 1) << at;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_NE(r.err.find(at), std::string::npos) << r.err;
+  }
   // Under the pointer.
   client->MovePointer(40, 20);
   r = Pick({});

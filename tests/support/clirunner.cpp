@@ -11,6 +11,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,6 +36,23 @@ std::vector<std::string> MergedEnvironment(const std::vector<std::string> &chang
   return env;
 }
 
+// A raw pseudo-terminal: the master end and the terminal end, or -1s.
+std::pair<int, int> OpenTerminal() {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (master < 0) return {-1, -1};
+  const char *name = ::grantpt(master) == 0 && ::unlockpt(master) == 0 ? ::ptsname(master) : nullptr;
+  const int terminal = name != nullptr ? ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
+  termios settings{};
+  if (terminal < 0 || ::tcgetattr(terminal, &settings) != 0) {
+    ::close(master);
+    if (terminal >= 0) ::close(terminal);
+    return {-1, -1};
+  }
+  ::cfmakeraw(&settings);  // the bytes as written, no CR before LF
+  ::tcsetattr(terminal, TCSANOW, &settings);
+  return {master, terminal};
+}
+
 }  // namespace
 
 CliResult RunCli(const CliRun &run) {
@@ -46,6 +64,8 @@ CliResult RunCli(const CliRun &run) {
   if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
     return result;
   }
+  auto [terminalMaster, terminal] = run.stdoutTerminal ? OpenTerminal() : std::pair{-1, -1};
+  if (run.stdoutTerminal && terminal < 0) return result;
   std::vector<std::string> argStrings{HUEVANE_CLI_PATH};
   argStrings.insert(argStrings.end(), run.args.begin(), run.args.end());
   const std::vector<std::string> envStrings = MergedEnvironment(run.environment);
@@ -59,7 +79,9 @@ CliResult RunCli(const CliRun &run) {
   if (pid == 0) {
     ::signal(SIGPIPE, SIG_DFL);
     ::dup2(in[0], STDIN_FILENO);
-    if (run.stdoutPath.empty()) {
+    if (terminal >= 0) {
+      ::dup2(terminal, STDOUT_FILENO);
+    } else if (run.stdoutPath.empty()) {
       ::dup2(out[1], STDOUT_FILENO);
     } else {
       const int file = ::open(run.stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -67,12 +89,19 @@ CliResult RunCli(const CliRun &run) {
       ::dup2(file, STDOUT_FILENO);
     }
     ::dup2(err[1], STDERR_FILENO);
+    if (!run.workingDirectory.empty() && ::chdir(run.workingDirectory.c_str()) != 0) ::_exit(127);
     ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }
   ::close(in[0]);
   ::close(out[1]);
   ::close(err[1]);
+  if (terminal >= 0) {
+    // Read the terminal instead; it reports EIO once the program has closed it.
+    ::close(terminal);
+    ::close(out[0]);
+    out[0] = terminalMaster;
+  }
   if (pid < 0) {
     ::close(in[1]);
     ::close(out[0]);

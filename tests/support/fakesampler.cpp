@@ -15,8 +15,8 @@ THotKeyStatus TFakeSampler::ApplyHotKey() {
   return {THotKeyStatus::Registered, 0, {}};
 }
 
-TColor TFakeSampler::SampleColor(std::int32_t x, std::int32_t y, std::int32_t areaSize) {
-  return SampleFromScreen(*this, x, y, areaSize);
+TColor TFakeSampler::SampleColor(std::int32_t x, std::int32_t y, std::int32_t area) {
+  return SampleFromScreen(*this, x, y, area);
 }
 
 void TFakeSampler::DrawMagnified(const TRect &source, const TRect &dest, QPainter &canvas) {

@@ -18,7 +18,7 @@ public:
   explicit TFakeSampler(QImage screen);
 
   THotKeyStatus ApplyHotKey() override;
-  TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t areaSize) override;
+  TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t area) override;
   void DrawMagnified(const TRect &source, const TRect &dest, QPainter &canvas) override;
   TPixelBlock ReadBlock(const TRect &rect) override { return ReadPixelBlock(*this, rect); }
   QPoint CursorPos() override {

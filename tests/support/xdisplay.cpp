@@ -37,6 +37,10 @@ void StopXvfb() {
 // Xvfb writes its display number to the descriptor given with -displayfd once it accepts
 // connections.
 QString StartXvfb() {
+  // A test that needs room for several windows asks for a larger screen.
+  const QByteArray screen = qEnvironmentVariableIsEmpty("HUEVANE_TEST_SCREEN")
+                                ? QByteArray("640x480x24")
+                                : qgetenv("HUEVANE_TEST_SCREEN");
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return {};
   const pid_t pid = ::fork();
@@ -45,7 +49,7 @@ QString StartXvfb() {
     ::dup2(fds[1], 3);  // dup2 clears close-on-exec for the copy
     const int devnull = ::open("/dev/null", O_WRONLY);
     if (devnull >= 0) ::dup2(devnull, 2);
-    ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "640x480x24", "-nolisten", "tcp",
+    ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.constData(), "-nolisten", "tcp",
              "-noreset", static_cast<char *>(nullptr));
     ::_exit(127);
   }

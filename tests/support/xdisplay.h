@@ -9,6 +9,7 @@ class QGuiApplication;
 namespace huevane::test {
 
 // Starts Xvfb when needed and sets DISPLAY; the display name (":N"). Empty on failure.
+// The screen is 640 × 480 unless HUEVANE_TEST_SCREEN gives another ("1280x800x24").
 QString EnsureXDisplay();
 
 // A QGuiApplication on the xcb platform, created on first use against EnsureXDisplay().

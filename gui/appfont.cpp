@@ -1,0 +1,83 @@
+#include "gui/appfont.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+
+namespace huevane {
+
+namespace {
+
+const QString kDesignFamily = QStringLiteral("Tahoma");
+
+QString ResolvedFamily() {
+  QFont font(kDesignFamily);
+  font.setStyleHint(QFont::SansSerif);
+  return QFontInfo(font).family();
+}
+
+}  // namespace
+
+QStringList DesignFontFiles() {
+  return {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"), QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")};
+}
+
+QString LoadDesignFont(const QStringList &files) {
+  static const QString family = [&files] {
+    if (QFontDatabase::families().contains(kDesignFamily)) return ResolvedFamily();
+    for (const QString &file : files) {
+      if (QFile::exists(file)) QFontDatabase::addApplicationFont(file);
+    }
+    return ResolvedFamily();
+  }();
+  return family;
+}
+
+int TextRoom(const QWidget *box) {
+  if (const auto *label = qobject_cast<const QLabel *>(box)) {
+    return label->contentsRect().width() - 2 * label->margin();
+  }
+  if (const auto *edit = qobject_cast<const QLineEdit *>(box)) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    constexpr int kEditSideMargin = 2;  // QLineEdit's own, on each side
+    return contents.width() - margins.left() - margins.right() - 2 * kEditSideMargin;
+  }
+  if (const auto *combo = qobject_cast<const QComboBox *>(box)) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    return field.width() - (combo->itemIcon(combo->currentIndex()).isNull() ? 0 : combo->iconSize().width() + 4);
+  }
+  if (const auto *button = qobject_cast<const QAbstractButton *>(box)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    // What QPushButton's size hint adds round its caption.
+    const QStyle *style = button->style();
+    return button->width() - style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) -
+           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+  }
+  return box->contentsRect().width();
+}
+
+int TextOverrun(const QFont &font, const QString &text, int room) {
+  return QFontMetrics(font).horizontalAdvance(text) - room;
+}
+
+}  // namespace huevane

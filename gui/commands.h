@@ -1,0 +1,67 @@
+#pragma once
+// The shape of the main window's command table (maincommands.cpp): each row is a
+// command or an option choice, from which the window builds its actions and menus,
+// sets their captions, enables them and keeps them between runs.
+
+#include "storage/settings.h"
+
+#include <cstdint>
+
+class TfmColorPicker;
+
+namespace huevane {
+
+// The window's menus. The pop-up is the colour list's.
+enum class TMenuId : std::uint8_t {
+  MenuBar,
+  Options,
+  Zoom,
+  SampleArea,
+  Tools,
+  ColourWheels,
+  NumberOfColours,
+  ColourList,
+  Help,
+  ListPopup,
+};
+
+struct TMenuRow {
+  TMenuId Id;
+  const char *Name;        // object name
+  const char *Caption;     // English caption, the language table's key
+  TMenuId Parent;          // MenuBar: on the menu bar; ListPopup: none (its own pop-up)
+  int Place = -1;          // the submenu's place among its parent's entries; -1 last
+  bool CheckMarks = false;  // one-of-several choices with check marks, not radio marks
+};
+
+// One-of-several options; a row of a group is checked when its value is the option's.
+enum class TChoice : std::uint8_t { None, Zoom, SampleArea, NumberOfColours };
+
+// How a choice group is kept in the settings file.
+struct TChoiceRow {
+  TChoice Choice;
+  int TSettings::*Setting;
+  int (*FromSetting)(int stored);  // the value to check (0: none)
+  int (*ToSetting)(int value);     // what to store for the checked value (0 with none)
+};
+
+// When a command is enabled, in terms of the colour list.
+enum class TEnabledWhen : std::uint8_t { Always, ListHasColours, ColourSelected, ListHasTwoColours };
+
+using TCommandHandler = void (TfmColorPicker::*)();
+
+struct TCommandRow {
+  const char *Name;                      // object name
+  const char *Caption;                   // English caption, the language table's key
+  TMenuId Menu;                          // menus list their commands in table order
+  bool Translated = true;                // false: the caption is the same in every language
+  TChoice Choice = TChoice::None;
+  int Value = 0;                         // the choice's value
+  bool Checkable = false;                // a check mark of its own
+  bool TSettings::*Setting = nullptr;    // where that check mark is kept between runs
+  const char *Shortcut = "";             // as QKeySequence reads it
+  TEnabledWhen Enabled = TEnabledWhen::Always;
+  TCommandHandler Execute = nullptr;     // null for choices: checking them is all they do
+};
+
+}  // namespace huevane

@@ -1,0 +1,68 @@
+#pragma once
+// The top-left corner that follows the pointer: the tick that reads the screen, the
+// swatch of the colour under the pointer with its place and text, and the magnified
+// view around it. The main window owns it and tells it what to read through TSources.
+
+#include "model/colormodel.h"
+#include "platform/os.h"
+#include "platform/pixelblock.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+
+class QLabel;
+class QPainter;
+class QRect;
+class QTimer;
+class TPaintBox;
+
+class TLiveDisplay : public QObject {
+  Q_OBJECT
+
+public:
+  struct TSources {
+    std::function<huevane::TColorSampler *()> Sampler;  // null: nothing to read
+    std::function<int()> ZoomFactor;                     // 0: no magnifier
+    std::function<int()> SampleArea;                     // 0: none (black)
+    std::function<QString(huevane::TColor)> Format;      // the colour's text
+  };
+
+  // Places its controls on `client`; the tick runs from Start on.
+  TLiveDisplay(QWidget *client, TSources sources, QObject *owner);
+
+  void Start();
+  void Stop();
+  // One tick: reads the pointer and, when it moved, the screen round it.
+  void Tick();
+
+  QPoint CursorPos() const { return FCursorPos; }
+  huevane::TColor CursorColor() const { return FCursorColor; }
+  // The colour at CursorPos for the chosen sample area; black with none chosen.
+  huevane::TColor SampleUnderCursor();
+  // Reads the pointer's place and colour afresh and shows them, as a moved tick would.
+  void Refresh();
+  // Shows a colour picked without a place (the desktop's own picker).
+  void ShowPickedColor(huevane::TColor color);
+
+private:
+  // The swatch, the two labels and the magnified view for FCursorPos and FCursorColor.
+  void ShowCursorSample();
+  void PaintSwatch(QPainter &canvas);
+  void PaintAreaLabel(QPainter &canvas, const QRect &client);
+  void PaintMagnified(QPainter &canvas);
+
+  TSources FSources;
+  QWidget *FClient;
+  TPaintBox *FSwatch;
+  TPaintBox *FMagnifier;
+  QLabel *FPositionLabel;
+  QLabel *FColorLabel;
+  QTimer *FTimer;
+  QPoint FCursorPos{0, 0};
+  huevane::TColor FCursorColor = 0;
+  // The screen as the last moved tick read it; the magnified view's next paint shows
+  // it instead of reading again, and every later paint reads afresh.
+  huevane::TPixelBlock FTickBlock;
+};

@@ -1,0 +1,127 @@
+// The actions and menus built from the command table, and what the table drives:
+// check marks of choices, captions and the enabling rules.
+#include "gui/colorlistview.h"
+#include "gui/guimain.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyleOptionMenuItem>
+
+#include <map>
+
+using namespace huevane;
+
+namespace {
+
+// A menu of one-of-several choices that shows check marks rather than radio marks.
+class TCheckMarkMenu : public QMenu {
+public:
+  using QMenu::QMenu;
+
+protected:
+  void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override {
+    QMenu::initStyleOption(option, action);
+    if (option->checkType == QStyleOptionMenuItem::Exclusive) option->checkType = QStyleOptionMenuItem::NonExclusive;
+  }
+};
+
+std::size_t MenuIndex(TMenuId id) { return static_cast<std::size_t>(id); }
+
+}  // namespace
+
+void TfmColorPicker::CreateCommands() {
+  QMenuBar *bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu"));
+  FMenus.assign(MenuIndex(TMenuId::ListPopup) + 1, nullptr);
+  for (const TMenuRow &row : MenuRows()) {
+    QWidget *parent = row.Parent == TMenuId::MenuBar     ? static_cast<QWidget *>(bar)
+                      : row.Parent == TMenuId::ListPopup ? static_cast<QWidget *>(this)
+                                                         : FMenus[MenuIndex(row.Parent)];
+    QMenu *menu = row.CheckMarks ? new TCheckMarkMenu(parent) : new QMenu(parent);
+    menu->setObjectName(QLatin1String(row.Name));
+    menu->setTitle(QString::fromUtf8(row.Caption));
+    if (row.Parent == TMenuId::MenuBar) bar->addMenu(menu);
+    FMenus[MenuIndex(row.Id)] = menu;
+  }
+
+  // A choice checks itself and unchecks the rest of its group. A group may also have
+  // none checked (a stored value that matches none), so "optional"; choosing the
+  // checked one again keeps it checked.
+  std::map<TChoice, QActionGroup *> groups;
+  for (const TChoiceRow &row : ChoiceRows()) {
+    auto *group = new QActionGroup(this);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    connect(group, &QActionGroup::triggered, this, [](QAction *chosen) { chosen->setChecked(true); });
+    groups[row.Choice] = group;
+  }
+
+  for (const TCommandRow &row : CommandRows()) {
+    auto *action = new QAction(QString::fromUtf8(row.Caption), this);
+    action->setObjectName(QLatin1String(row.Name));
+    action->setCheckable(row.Checkable || row.Choice != TChoice::None);
+    if (*row.Shortcut != '\0') {
+      action->setShortcut(QKeySequence(QString::fromUtf8(row.Shortcut)));
+      // On the window too, so the key works whatever menu shows the command (a pop-up's would not).
+      addAction(action);
+    }
+    if (row.Choice != TChoice::None) groups.at(row.Choice)->addAction(action);
+    if (row.Execute != nullptr) {
+      connect(action, &QAction::triggered, this,
+              [this, handler = row.Execute] { Guarded([this, handler] { (this->*handler)(); }); });
+    }
+    FMenus[MenuIndex(row.Menu)]->addAction(action);
+    FCommandActions.push_back(action);
+  }
+
+  // Submenus go in once their parents hold their commands, so a place counts them.
+  for (const TMenuRow &row : MenuRows()) {
+    if (row.Parent == TMenuId::MenuBar || row.Parent == TMenuId::ListPopup) continue;
+    QMenu *parent = FMenus[MenuIndex(row.Parent)];
+    parent->insertMenu(parent->actions().value(row.Place, nullptr), FMenus[MenuIndex(row.Id)]);
+  }
+
+  QMenu *popup = FMenus[MenuIndex(TMenuId::ListPopup)];
+  FListView->SetPopupMenu(popup);
+  connect(FListView, &TColorListView::ItemClicked, this, [this](int index) { Guarded([this, index] { ListClick(index); }); });
+  connect(FListView, &TColorListView::DeleteKeyPressed, this, [this] { Guarded([this] { acDeleteExecute(); }); });
+  connect(FListView, &TColorListView::SelectionChanged, this, [this] { UpdateActions(); });
+}
+
+QAction *TfmColorPicker::Command(std::string_view name) const {
+  const auto rows = CommandRows();
+  for (std::size_t i = 0; i < FCommandActions.size(); ++i) {
+    if (rows[i].Name == name) return FCommandActions[i];
+  }
+  return nullptr;
+}
+
+int TfmColorPicker::Choice(TChoice choice) const {
+  const auto rows = CommandRows();
+  for (std::size_t i = 0; i < FCommandActions.size(); ++i) {
+    if (rows[i].Choice == choice && FCommandActions[i]->isChecked()) return rows[i].Value;
+  }
+  return 0;
+}
+
+void TfmColorPicker::SetChoice(TChoice choice, int value) {
+  const auto rows = CommandRows();
+  for (std::size_t i = 0; i < FCommandActions.size(); ++i) {
+    if (rows[i].Choice == choice) FCommandActions[i]->setChecked(rows[i].Value == value);
+  }
+}
+
+void TfmColorPicker::UpdateActions() {
+  const auto rows = CommandRows();
+  const std::size_t count = FColorList.Count();
+  const bool selected = SelectedListIndex() >= 0;
+  for (std::size_t i = 0; i < FCommandActions.size(); ++i) {
+    switch (rows[i].Enabled) {
+      case TEnabledWhen::Always: break;
+      case TEnabledWhen::ListHasColours: FCommandActions[i]->setEnabled(count > 0); break;
+      case TEnabledWhen::ColourSelected: FCommandActions[i]->setEnabled(selected); break;
+      case TEnabledWhen::ListHasTwoColours: FCommandActions[i]->setEnabled(count > 1); break;
+    }
+  }
+}

@@ -1,0 +1,103 @@
+// The option commands that belong to the window itself (hotkey, stay on top, the
+// expand button), and the tool and help commands.
+#include "gui/coloreditor.h"
+#include "gui/guiabout.h"
+#include "gui/guifontsample.h"
+#include "gui/guihotkey.h"
+#include "gui/guimain.h"
+#include "gui/guiwheels.h"
+#include "gui/onlinehelp.h"
+#include "lang/additionaltexts.h"
+#include "model/wheel.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace huevane;
+
+// ---- Options ----------------------------------------------------------------------
+
+void TfmColorPicker::acHotkeysExecute() {
+  if (ShowStillHotKeyPlace()) return;
+  TfmHotKey dialog(this);
+  dialog.SetShortCut(FHotKey);
+  // Off while the dialog is open, so pressing the current combination there picks nothing.
+  if (FSampler) FSampler->SetHotKey(this, 0);
+  try {
+    if (dialog.exec() == QDialog::Accepted) {
+      FHotKey = dialog.ShortCut();
+      ShowHotKeyHint();
+    }
+  } catch (...) {
+    if (FSampler) ReportHotKeyStatus(FSampler->SetHotKey(this, FHotKey));
+    throw;
+  }
+  if (FSampler) ReportHotKeyStatus(FSampler->SetHotKey(this, FHotKey));
+}
+
+void TfmColorPicker::ShowHotKeyHint() {
+  if (ShowStillHotKeyHint()) return;
+  FValueBox->setText(CaptionWithColon(Command("acHotkeys")->text()) + HotKeyText(FHotKey));
+  // The key's name matters most: show the start of a hint wider than the box.
+  FValueBox->setCursorPosition(0);
+  FValueBox->setToolTip(FValueBox->text());
+}
+
+void TfmColorPicker::acStayOnTopExecute() { ApplyStayOnTop(); }
+
+void TfmColorPicker::ApplyStayOnTop() {
+  const bool onTop = Command("acStayOnTop")->isChecked();
+  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    // Changing the flags hides a shown window.
+    if (shown) show();
+  }
+  if (FSampler) ReportHotKeyStatus(FSampler->SetHotKey(this, FHotKey));
+}
+
+void TfmColorPicker::acShowHashExecute() { ShowCurrentColorText(); }
+
+void TfmColorPicker::bbExpandClick() {
+  FCollapsed = !FCollapsed;
+  UpdateWindowHeight();
+  UpdateExpandGlyph();
+}
+
+void TfmColorPicker::UpdateWindowHeight() {
+  // The client ends at the splitter line, or where the editor ends.
+  const int height = FCollapsed ? FSplitter->y() : FEditor->Bottom();
+  FClient->setFixedSize(FClient->width(), height);
+}
+
+void TfmColorPicker::UpdateExpandGlyph() {
+  FExpandButton->setIcon(QIcon(FCollapsed ? QStringLiteral(":/DOWN") : QStringLiteral(":/UP")));
+}
+
+// ---- Tools and Help ---------------------------------------------------------------
+
+void TfmColorPicker::acRGBWheelExecute() { ShowWheelOf(wkRGB); }
+
+void TfmColorPicker::acRYBWheelExecute() { ShowWheelOf(wkRYB); }
+
+void TfmColorPicker::ShowWheelOf(int kind) {
+  if (QWidget *window = ShowWheel(this, CurrentColor(), static_cast<TWheelKind>(kind), Choice(TChoice::NumberOfColours))) {
+    FSecondaryWindows.append(window);
+  }
+}
+
+void TfmColorPicker::acTextExecute() {
+  if (FColorList.Count() < 2) return;
+  std::vector<TColor> colors(FColorList.begin(), FColorList.end());
+  auto *window = new TfmFontSample(std::move(colors), *FComments, [this](TColor c) { return FormatColor(c); });
+  FSecondaryWindows.append(window);
+  window->show();
+}
+
+void TfmColorPicker::acHelpExecute() { OpenOnlineHelp(); }
+
+void TfmColorPicker::acAboutExecute() {
+  TfmAbout dialog(this);
+  dialog.exec();
+}

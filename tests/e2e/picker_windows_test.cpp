@@ -1,0 +1,166 @@
+// The wheel and text windows of the real picker under a real window manager (openbox,
+// on an Xvfb of the test's own): where they open, whether a wheel stays in front of the
+// main window when the main window is clicked, and Esc. The windows are read as a user's
+// tools read them: xdotool, xwininfo and xprop.
+#include "tests/support/files.h"
+#include "tests/support/pickertest.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <memory>
+
+namespace huevane {
+namespace {
+
+// The standard output of a tool; empty when it failed.
+QString Tool(const QString &program, const QStringList &arguments) {
+  QProcess p;
+  p.start(program, arguments);
+  if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+  return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+// The visible windows titled exactly `title`.
+QList<qulonglong> WindowsTitled(const QString &title) {
+  QList<qulonglong> ids;
+  const QString out = Tool("xdotool", {"search", "--onlyvisible", "--name",
+                                       "^" + QRegularExpression::escape(title) + "$"});
+  for (const QString &line : out.split('\n', Qt::SkipEmptyParts)) ids << line.toULongLong();
+  return ids;
+}
+
+qulonglong OnlyWindowTitled(const QString &title, int timeoutMs = 10000) {
+  QList<qulonglong> ids;
+  test::WaitUntil([&] { return (ids = WindowsTitled(title)).size() == 1; }, timeoutMs);
+  return ids.size() == 1 ? ids.front() : 0;
+}
+
+// The window's client area on the screen, as xwininfo gives it.
+QRect Geometry(qulonglong window) {
+  const QString out = Tool("xwininfo", {"-id", QString::number(window)});
+  auto field = [&](const char *name) {
+    const QRegularExpressionMatch m = QRegularExpression(QString::fromLatin1(name) + R"(:\s+(-?\d+))").match(out);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+  };
+  return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
+}
+
+// The window ids an X property lists (WM_TRANSIENT_FOR, _NET_CLIENT_LIST_STACKING).
+QList<qulonglong> WindowProperty(const QStringList &where, const QString &property) {
+  QList<qulonglong> ids;
+  const QString out = Tool("xprop", where + QStringList{property});
+  QRegularExpressionMatchIterator it = QRegularExpression(R"(0x[0-9a-fA-F]+)").globalMatch(out);
+  while (it.hasNext()) ids << it.next().captured(0).toULongLong(nullptr, 16);
+  return ids;
+}
+
+class PickerWindows : public test::PickerTest {
+protected:
+  void SetUp() override {
+    // A window manager of our own never goes on a display others use, and the screen
+    // has room for a window beside the main one.
+    qunsetenv("DISPLAY");
+    qputenv("HUEVANE_TEST_SCREEN", "1280x800x24");
+    PickerTest::SetUp();
+    if (HasFatalFailure()) return;
+    wm = std::make_unique<QProcess>();
+    wm->start("openbox", {"--sm-disable"});
+    ASSERT_TRUE(wm->waitForStarted(5000)) << "openbox (package openbox) did not start";
+    ASSERT_TRUE(test::WaitUntil(
+        [] { return !WindowProperty({"-root"}, "_NET_SUPPORTING_WM_CHECK").isEmpty(); }, 10000))
+        << "openbox never took the screen";
+  }
+
+  void TearDown() override {
+    for (QProcess *p : {picker.get(), wm.get()}) {
+      if (p != nullptr && p->state() != QProcess::NotRunning) {
+        p->kill();
+        p->waitForFinished(5000);
+      }
+    }
+  }
+
+  static void Click(int x, int y) {
+    ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y),
+                                            "click", "1"}),
+              0);
+    test::ProcessEventsFor(300);
+  }
+
+  static void Keys(const QStringList &keys) {
+    for (const QString &key : keys) {
+      ASSERT_EQ(QProcess::execute("xdotool", {"key", key}), 0);
+      test::ProcessEventsFor(200);
+    }
+  }
+
+  // Opens Tools and goes `path` (xdotool keys) from its first entry.
+  void ThroughTools(const QRect &main, const QStringList &path) {
+    Click(main.left() + 15, main.top() + 10);  // Options, the menu bar's first entry
+    Keys(QStringList{"Right"} + path);         // Tools, the second
+  }
+
+  std::unique_ptr<QProcess> wm;
+  std::unique_ptr<QProcess> picker;
+};
+
+TEST_F(PickerWindows, WheelStaysInFrontAndBothWindowsOpenBesideAndCloseWithEsc) {
+  const QString config = env.value("XDG_CONFIG_HOME") + "/Huevane";
+  ASSERT_TRUE(QDir().mkpath(config));
+  test::WriteAll(config + "/Huevane.cfg", "[Main]\r\nLanguage=English\r\n");
+  picker = std::make_unique<QProcess>();
+  ASSERT_TRUE(test::StartPicker(*picker, env));
+  const qulonglong main = OnlyWindowTitled(test::kPickerTitle, 15000);
+  ASSERT_NE(main, 0u) << "no main window";
+  const QRect mainRect = Geometry(main);
+
+  // Two colours picked with the hotkey, from patches in the far corner.
+  const std::uint8_t alt = client->Keycode(XK_Alt_L), x = client->Keycode(XK_x);
+  const int px = client->Width() - 120, py = client->Height() - 60;
+  client->ShowPicture(px, py, 50, 50, [](int, int) { return TColor{0x2D8A4E}; });
+  client->ShowPicture(px + 60, py, 50, 50, [](int, int) { return TColor{0x1040C0}; });
+  for (const int at : {px + 25, px + 85}) {
+    client->MovePointer(at, py + 25);
+    test::ProcessEventsFor(500);  // a tick sees the pointer there
+    client->Tap({alt, x});
+    test::ProcessEventsFor(500);
+  }
+
+  // Tools > Colour Wheels > RGB.
+  ThroughTools(mainRect, {"Right", "Return"});
+  const qulonglong wheel = OnlyWindowTitled("RGB Colour Wheel");
+  ASSERT_NE(wheel, 0u) << "no wheel window";
+  EXPECT_EQ(WindowProperty({"-id", QString::number(wheel)}, "WM_TRANSIENT_FOR"), QList<qulonglong>{main});
+  const QRect wheelRect = Geometry(wheel);
+  EXPECT_FALSE(wheelRect.intersects(mainRect)) << "the wheel opened over the main window";
+
+  // A click on the main window's title bar raises it; the wheel stays in front.
+  Click(mainRect.center().x(), mainRect.top() - 8);
+  const QList<qulonglong> stacking = WindowProperty({"-root"}, "_NET_CLIENT_LIST_STACKING");
+  ASSERT_TRUE(stacking.contains(main) && stacking.contains(wheel));
+  EXPECT_GT(stacking.indexOf(wheel), stacking.indexOf(main)) << "the wheel went behind the main window";
+
+  // Esc in the wheel closes it.
+  Click(wheelRect.center().x(), wheelRect.top() + 5);
+  Keys({"Escape"});
+  EXPECT_TRUE(test::WaitUntil([&] { return WindowsTitled("RGB Colour Wheel").isEmpty(); }))
+      << "Esc did not close the wheel";
+
+  // Tools > Text.
+  ThroughTools(mainRect, {"Down", "Return"});
+  const qulonglong text = OnlyWindowTitled("Text");
+  ASSERT_NE(text, 0u) << "no text window";
+  EXPECT_FALSE(Geometry(text).intersects(mainRect)) << "the text window opened over the main window";
+  Keys({"Escape"});
+  EXPECT_TRUE(test::WaitUntil([&] { return WindowsTitled("Text").isEmpty(); })) << "Esc did not close it";
+}
+
+}  // namespace
+}  // namespace huevane
