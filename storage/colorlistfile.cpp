@@ -33,8 +33,9 @@ TColorListLoad LoadColorList(const QString &fileName, TColorList &list, TComment
 
   list.Clear();
   comments.Clear();
-  const TColorListParse parse = ParseColorListText(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), list, comments);
+  const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  const TColorListParse parse =
+      IsGimpPalette(text) ? ParseGimpPalette(text, list, comments) : ParseColorListText(text, list, comments);
   result.entries = parse.entries;
   if (!parse.Ok()) return failed();
   result.status = TLoadStatus::Loaded;
@@ -50,6 +51,22 @@ bool SaveColorListAsHtml(const QString &fileName, const TColorList &list, const 
                          const TColorFormatter &formatColor, QString *error) {
   return WriteFileAtomically(
       fileName, QByteArray::fromStdString(ColorListHtml(list, comments, formatColor)), error);
+}
+
+bool SaveColorListAsGimpPalette(const QString &fileName, const TColorList &list, const TComments &comments,
+                                QString *error) {
+  const std::string name = QFileInfo(fileName).completeBaseName().toStdString();
+  return WriteFileAtomically(fileName, QByteArray::fromStdString(GimpPaletteText(list, comments, name)), error);
+}
+
+bool SaveColorListAsCssProperties(const QString &fileName, const TColorList &list, const TComments &comments,
+                                  QString *error) {
+  return WriteFileAtomically(fileName, QByteArray::fromStdString(CssPropertiesText(list, comments)), error);
+}
+
+bool SaveColorListAsJson(const QString &fileName, const TColorList &list, const TComments &comments,
+                         QString *error) {
+  return WriteFileAtomically(fileName, QByteArray::fromStdString(JsonPaletteText(list, comments)), error);
 }
 
 bool SaveColorList(const QString &fileName, bool asHtml, const TColorList &list,

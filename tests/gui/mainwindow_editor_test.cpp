@@ -198,9 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TTypedCase{"0x#C86432", false, 0}, TTypedCase{"123456", true, Rgb(18, 52, 86)},
                       TTypedCase{"1,2,34", true, Rgb(1, 2, 34)}, TTypedCase{"  200 100 50  ", true, Rgb(200, 100, 50)},
                       TTypedCase{"14, 153, 125", true, Rgb(14, 153, 125)}, TTypedCase{"#200, 100, 50", false, 0},
-                      TTypedCase{"200, 100", false, 0}, TTypedCase{"20° 75% 78%", false, 0},
-                      TTypedCase{"0.78, 0.39, 0.20", false, 0}, TTypedCase{"200,,50", false, 0},
-                      TTypedCase{"", false, 0}));
+                      TTypedCase{"200, 100", false, 0}, TTypedCase{"20° 75% 78%", true, Rgb(199, 99, 50)},
+                      TTypedCase{"0.78, 0.39, 0.20", true, Rgb(199, 99, 51)}, TTypedCase{"200,,50", false, 0},
+                      TTypedCase{"rgb(200 100 50)", true, Rgb(200, 100, 50)}, TTypedCase{"tomato", true, Rgb(255, 99, 71)},
+                      TTypedCase{"rgb(0 0 0 / 50%)", false, 0}, TTypedCase{"", false, 0}));
 
 TEST_F(Editor, TypingIsLimitedButProgramTextsAreShownWhole) {
   Create();
