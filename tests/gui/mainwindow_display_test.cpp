@@ -98,6 +98,28 @@ TEST_F(LiveDisplay, SwatchIsFramedColourWithTheAreaLabel) {
     for (int x = 1; x < 74; ++x) ASSERT_EQ(PixelAt(plain, x, y), window->CursorColor()) << x << "," << y;
 }
 
+TEST_F(LiveDisplay, AreaLabelIsInTheSwatchsContrastColour) {
+  Create();
+  // Near (0, 0) the pattern is almost black; at (200, 150) its green is high.
+  const struct {
+    QPoint at;
+    const char *area;
+    TColor ink;
+  } cases[] = {{{2, 2}, "acColorPickingArea3Px", clWhite},
+               {{3, 3}, "acColorPickingArea5Px", clWhite},
+               {{200, 150}, "acColorPickingArea3Px", clBlack}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.area);
+    Action(c.area)->trigger();
+    MoveTo(c.at.x(), c.at.y());
+    const QImage swatch = Grab(Control("pbColor"));
+    int inked = 0;
+    for (int y = 18; y < 36; ++y)
+      for (int x = 10; x < 65; ++x) inked += PixelAt(swatch, x, y) == c.ink;
+    EXPECT_GT(inked, 10) << "label pixels in the contrast colour at " << c.at.x() << "," << c.at.y();
+  }
+}
+
 TEST_F(LiveDisplay, NoSampleAreaGivesBlackWithoutReading) {
   Create("[Main]\r\nLanguage=English\r\nPickingArea=5\r\n");
   sampler->PixelReads = 0;

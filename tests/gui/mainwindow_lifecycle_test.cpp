@@ -54,7 +54,7 @@ TEST_F(Lifecycle, ControlsSitWhereTheDesignPutsThem) {
   }
   EXPECT_EQ(Control<QComboBox>("cmbDisplayType")->count(), 9);
   EXPECT_EQ(Control<QComboBox>("cmbDisplayType")->maxVisibleItems(), 10);
-  EXPECT_EQ(Control<QScrollBar>("sbRValue")->pageStep(), 0);
+  EXPECT_EQ(Control<QScrollBar>("sbRValue")->pageStep(), 1);
 }
 
 TEST_F(Lifecycle, ExpandButtonSwitchesBetweenTheTwoHeightsAndPictures) {
