@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QLabel>
 
+#include <cstdlib>
+
 namespace huevane::test {
 namespace {
 
@@ -113,9 +115,16 @@ TEST_F(LiveDisplay, AreaLabelIsInTheSwatchsContrastColour) {
     Action(c.area)->trigger();
     MoveTo(c.at.x(), c.at.y());
     const QImage swatch = Grab(Control("pbColor"));
+    // Near the ink, far from the swatch's colour (the glyphs' edges are blended).
+    auto near = [](TColor a, TColor b) {
+      for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 60) return false;
+      return true;
+    };
+    ASSERT_FALSE(near(window->CursorColor(), c.ink));
     int inked = 0;
     for (int y = 18; y < 36; ++y)
-      for (int x = 10; x < 65; ++x) inked += PixelAt(swatch, x, y) == c.ink;
+      for (int x = 10; x < 65; ++x) inked += near(PixelAt(swatch, x, y), c.ink);
     EXPECT_GT(inked, 10) << "label pixels in the contrast colour at " << c.at.x() << "," << c.at.y();
   }
 }
