@@ -91,7 +91,7 @@ void TfmColorPicker::LoadColorList(const QString &fileName) {
     if (FRecovery) FRecovery->ListSaved();
   }
   if (load.status == TLoadStatus::Failed) {
-    TUserDialogs::Message(this, QMessageBox::Critical, QString(), load.error);
+    TUserDialogs::Message(MessageOwner(), QMessageBox::Critical, QString(), load.error);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "gui/startup.h"
 
+#include "gui/appfont.h"
 #include "gui/appicon.h"
 #include "gui/commandline.h"
 #include "gui/deferredicons.h"
@@ -60,6 +61,7 @@ int RunPicker(int argc, char *argv[]) {
   }
 
   QApplication app(argc, argv);
+  LoadDesignFont();
   QApplication::setApplicationName(QStringLiteral("Huevane"));
   // No image-format plugin is loaded until a picture needs one.
   QApplication::setStyle(new TDeferredIconStyle);
@@ -94,11 +96,8 @@ int RunPicker(int argc, char *argv[]) {
   TfmColorPicker window(TPickerEnvironment::Default(QApplication::arguments().mid(1)));
   QObject::connect(&instance, &TSingleInstance::RaiseRequested, &window, &TfmColorPicker::RestoreAndRaise);
   QObject::connect(&instance, &TSingleInstance::PickRequested, &window, &TfmColorPicker::PickRequested);
-  // Centred on the screen when first shown.
-  window.adjustSize();
-  if (const QScreen *screen = window.screen()) {
-    window.move(screen->availableGeometry().center() - window.rect().center());
-  }
+  // Centred on the screen when first shown (a start-up message may have shown it).
+  if (!window.isVisible()) window.CentreOnScreen();
   window.show();
   if (start.Pick) window.PickRequested();
   return QApplication::exec();
