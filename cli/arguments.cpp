@@ -103,7 +103,7 @@ std::optional<CommandLine> ReadCommandLine(const Args &args, std::vector<OptionS
 }
 
 std::optional<TColor> ReadColor(std::string_view command, std::string_view text) {
-  const std::optional<TColor> color = ParseTypedColor(text);
+  const std::optional<TColor> color = ParseTypedColor(text, UserDecimalSeparator());
   if (!color) ReportError(command, "cannot read a colour from " + QuoteForMessage(text));
   return color;
 }

@@ -22,8 +22,10 @@ constexpr std::string_view kCommand = "convert";
 constexpr std::string_view kUsage =
     "usage: huevane-cli convert [--to FORMAT] [--no-hash] [TEXT ...]\n"
     "  Reads each TEXT as text typed into the current-value box (six hex digits,\n"
-    "  optionally after # and/or 0x, or three whole numbers 0..255) and writes it\n"
-    "  in FORMAT, one line each. Without TEXT, reads standard input line by line.\n";
+    "  optionally after # and/or 0x, three whole numbers 0..255, the program's own\n"
+    "  HSB/HSV, HSL, CMYK and RGB [0,1] texts, or a CSS colour: #rgb, rgb(), hsl(),\n"
+    "  oklch() or a name) and writes it in FORMAT, one line each. Without TEXT, reads\n"
+    "  standard input line by line.\n";
 
 // A line longer than this cannot be a colour anyone typed; it is reported
 // without being held in memory.
@@ -37,7 +39,7 @@ class LineConverter {
   // Converts one line (without its newline); false when it was unreadable.
   bool Convert(std::string_view line, bool tooLong) {
     ++FLineNumber;
-    const std::optional<TColor> color = tooLong ? std::nullopt : ParseTypedColor(line);
+    const std::optional<TColor> color = tooLong ? std::nullopt : ParseTypedColor(line, UserDecimalSeparator());
     if (!color) {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       ReportError(kCommand, "line " + std::to_string(FLineNumber) + ": " +

@@ -1,5 +1,5 @@
-// huevane-cli list FILE: prints a colour list file as the list view labels its
-// entries, and converts it with the program's own writers.
+// huevane-cli list FILE: prints a colour list file or GIMP palette as the list view
+// labels its entries, and converts it with the program's own writers.
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
@@ -8,6 +8,10 @@
 #include "cli/usagetext.h"
 
 #include "model/colorlistformat.h"
+#include "model/paletteformats.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -22,11 +26,12 @@ namespace {
 
 constexpr std::string_view kCommand = "list";
 constexpr std::string_view kUsageHead = "usage: huevane-cli list FILE [--to FORMAT] [--no-hash]";
+constexpr std::size_t kUsageIndent = std::string_view("usage: huevane-cli list ").size();
 constexpr std::string_view kUsageBody =
-    "  Prints the colour list file FILE one entry a line: the colour, then a blank\n"
-    "  and its comment; with --to all, every notation and the comment (empty when\n"
-    "  there is none) as TAB-separated fields. The options below write the list\n"
-    "  to OUT as well.\n"
+    "  Prints the colour list file or GIMP palette FILE (told apart by content) one\n"
+    "  entry a line: the colour, then a blank and its comment; with --to all, every\n"
+    "  notation and the comment (empty when there is none) as TAB-separated fields.\n"
+    "  The options below write the list to OUT as well.\n"
     "  FILE - is standard input; OUT - is standard output, which then holds only\n"
     "  that. Name a file called - as ./-.\n";
 
@@ -36,29 +41,55 @@ struct TList {
 };
 
 // A way to write the whole list: an option naming where to, and what it writes.
+// `name` names the list inside the file where a format has room for it.
 struct TListWriter {
   OptionSpec option;
   std::string_view help;
-  std::string (*render)(const TList &list, const OutputOptions &output);
+  std::string (*render)(const TList &list, const OutputOptions &output, std::string_view name);
 };
 
-std::string AsText(const TList &list, const OutputOptions &) { return ColorListText(list.colors, list.comments); }
+std::string AsText(const TList &list, const OutputOptions &, std::string_view) {
+  return ColorListText(list.colors, list.comments);
+}
 
-std::string AsHtml(const TList &list, const OutputOptions &output) {
+std::string AsHtml(const TList &list, const OutputOptions &output, std::string_view) {
   return ColorListHtml(list.colors, list.comments, [&output](TColor color) {
     return FormatForOutput(color, output.format, output.showHash);
   });
 }
 
+std::string AsGimpPalette(const TList &list, const OutputOptions &, std::string_view name) {
+  return GimpPaletteText(list.colors, list.comments, name);
+}
+
+std::string AsCssProperties(const TList &list, const OutputOptions &, std::string_view) {
+  return CssPropertiesText(list.colors, list.comments);
+}
+
+std::string AsJson(const TList &list, const OutputOptions &, std::string_view) {
+  return JsonPaletteText(list.colors, list.comments);
+}
+
 constexpr TListWriter kWriters[] = {
     {{"--text", true}, "writes a colour list text file, as the picker saves it", AsText},
     {{"--html", true}, "writes an HTML page, as the picker exports it", AsHtml},
+    {{"--gpl", true}, "writes a GIMP palette (GIMP, Inkscape, Krita), named after OUT", AsGimpPalette},
+    {{"--css", true}, "writes CSS custom properties, named after the comments", AsCssProperties},
+    {{"--json", true}, "writes a JSON array of hex, rgb and comment", AsJson},
 };
 
 struct TWrite {
   const TListWriter *writer;
   std::string target;
 };
+
+// What a written list is called: the file's name without its last extension; on
+// standard output, the name of the file read (nothing when that is standard input).
+std::string ListName(const std::string &target, const std::string &file) {
+  const std::string &named = target == kStandardStream ? file : target;
+  if (named == kStandardStream) return {};
+  return QFile::encodeName(QFileInfo(QFile::decodeName(named.c_str())).completeBaseName()).toStdString();
+}
 
 // Prints the entries as the list view labels them; false when stdout failed.
 bool PrintEntries(const TList &list, const OutputOptions &output) {
@@ -82,15 +113,16 @@ bool PrintEntries(const TList &list, const OutputOptions &output) {
 }
 
 std::string Usage() {
-  std::string head(kUsageHead);
+  std::vector<std::string> synopsis;
   std::string options;
   for (const TListWriter &writer : kWriters) {
     const std::string option = std::string(writer.option.name) + " OUT";
-    head += " [" + option + "]";
+    synopsis.push_back("[" + option + "]");
     options += "  " + option + std::string(option.size() < 12 ? 12 - option.size() : 1, ' ') +
                std::string(writer.help) + "\n";
   }
-  return WithFormats(head + "\n" + std::string(kUsageBody) + options);
+  const std::string head = WrapWords(std::string(kUsageHead) + " ", std::string(kUsageIndent, ' '), synopsis);
+  return WithFormats(head + std::string(kUsageBody) + options);
 }
 
 }  // namespace
@@ -118,7 +150,8 @@ int RunList(const Args &args) {
   const std::optional<std::string> bytes = ReadWhole(kCommand, file);
   if (!bytes) return kExitUnreadable;
   TList list;
-  const TColorListParse parse = ParseColorListText(*bytes, list.colors, list.comments);
+  const TColorListParse parse = IsGimpPalette(*bytes) ? ParseGimpPalette(*bytes, list.colors, list.comments)
+                                                      : ParseColorListText(*bytes, list.colors, list.comments);
 
   bool ok = toStandardOutput > 0 || PrintEntries(list, line->output);
   if (!parse.Ok()) {
@@ -129,7 +162,8 @@ int RunList(const Args &args) {
     return kExitUnreadable;
   }
   for (const TWrite &write : writes) {
-    ok &= WriteWhole(kCommand, write.target, write.writer->render(list, line->output));
+    ok &= WriteWhole(kCommand, write.target,
+                     write.writer->render(list, line->output, ListName(write.target, file)));
   }
   return ok ? kExitOk : kExitUnreadable;
 }

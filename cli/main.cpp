@@ -29,8 +29,8 @@ constexpr Command kCommands[] = {
      huevane::cli::RunHarmonious},
     {"wheel", "[--kind rgb|ryb] [--count 6|18|36|54] [--labels] [--to FORMAT] TEXT",
      "the colour wheel's segment colours", huevane::cli::RunWheel},
-    {"list", "FILE|- [--to FORMAT] [--no-hash] [--text OUT|-] [--html OUT|-]",
-     "print or convert a colour list file", huevane::cli::RunList},
+    {"list", "FILE|- [--to FORMAT] [--no-hash] [--text|html|gpl|css|json OUT|-]...",
+     "print or convert a colour list or palette", huevane::cli::RunList},
     {"pick", "[--area 1|3|5] [--at X,Y] [--to FORMAT]", "the screen colour under the pointer",
      huevane::cli::RunPick},
     {"contrast", "[--json] A B", "WCAG contrast ratio, AA/AAA verdicts", huevane::cli::RunContrast},
@@ -43,7 +43,9 @@ constexpr std::string_view kUsageHead =
     "Commands:\n";
 constexpr std::string_view kUsageTail =
     "\n"
-    "TEXT is a colour as typed into the picker: #C86432, c86432, 0xC86432 or 200, 100, 50.\n"
+    "TEXT is a colour as typed into the picker: #C86432, c86432, 0xC86432, 200, 100, 50,\n"
+    "the picker's own texts (20° 75% 78%, 20°, 60%, 49%, 0 50 75 22, 0.78, 0.39, 0.20)\n"
+    "or CSS: #abc, rgb(200 100 50), hsl(20 60% 49%), oklch(62.8% 0.2577 29.23), tomato.\n"
     "FILE and OUT may be - for standard input and output.\n"
     "\n"
     "Options:\n"

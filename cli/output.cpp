@@ -49,7 +49,7 @@ std::size_t Utf8SequenceLength(std::string_view text) {
 
 std::optional<int> ParseFormatName(std::string_view name) {
   if (SameName(name, kAllFormatsName)) return kAllFormats;
-  for (int i = 0; i < kNotationCount; ++i) {
+  for (int i = 0; i < kWrittenNotationCount; ++i) {
     if (SameName(name, kNotations[i].formatName)) return i;
   }
   return std::nullopt;

@@ -10,12 +10,12 @@
 namespace huevane::cli {
 
 // A FORMAT is a notation's name from the model's table, in any case, or "all"
-// (kAllFormats) for every notation.
+// (kAllFormats) for the drop-down's notations.
 inline constexpr int kAllFormats = -2;
 inline constexpr std::string_view kAllFormatsName = "all";
 std::optional<int> ParseFormatName(std::string_view name);
 
-// The colour in `format`; kAllFormats gives every notation, separated by TABs.
+// The colour in `format`; kAllFormats gives the drop-down's notations, separated by TABs.
 // Decimal separators follow the user's LC_NUMERIC (see UseUserNumericLocale).
 std::string FormatForOutput(TColor color, int format, bool showHash);
 // The same text appended to `out`, for commands that write many colours.

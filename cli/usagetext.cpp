@@ -28,12 +28,14 @@ std::string WrapWords(std::string_view lead, std::string_view indent, std::span<
 
 std::string FormatNamesHelp(std::string_view indent, std::string_view continuation) {
   std::vector<std::string> words;
-  for (int i = 0; i < kNotationCount; ++i) {
+  for (int i = 0; i < kWrittenNotationCount; ++i) {
     words.push_back(std::string(kNotations[i].formatName) + (i == 0 ? " (default)," : ","));
   }
   words.push_back("or");
   words.push_back(std::string(kAllFormatsName));
-  for (const char *word : {"(every", "notation,", "TAB-separated)"}) words.emplace_back(word);
+  // "all" writes the drop-down's notations, which come first in the table.
+  static_assert(kNotationCount == 9, "say how many \"all\" writes");
+  for (const char *word : {"(the", "first", "nine,", "TAB-separated)"}) words.emplace_back(word);
   return WrapWords(std::string(indent) + "FORMAT: ", continuation, words);
 }
 

@@ -11,7 +11,8 @@ namespace huevane::cli {
 // with `lead`, the others with `indent`. Ends with a newline.
 std::string WrapWords(std::string_view lead, std::string_view indent, std::span<const std::string> words);
 
-// The FORMAT paragraph: the notations' names from the model's table, then "all".
+// The FORMAT paragraph: the notations' names from the model's table, then "all"
+// (the drop-down's notations).
 // Its first line starts with `indent`, the others with `continuation`.
 std::string FormatNamesHelp(std::string_view indent, std::string_view continuation);
 

@@ -1,6 +1,8 @@
 // Any text typed into the current-value box: reading it must not crash, and a
 // colour it gives must be a plain 24-bit value that reads back from its own
-// HTML, RGB and HEX texts and formats in every notation.
+// HTML, RGB, HEX, rgb() and hsl() texts, reads from each other text it writes to a
+// colour that writes that text again (oklch() need only read), with either
+// decimal separator.
 
 #include "model/notations.h"
 
@@ -17,8 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   for (int n : {ntHtml, ntRgb, ntHex}) {
     if (ParseTypedColor(FormatColorText(*color, n, n == ntHtml)) != color) std::abort();
   }
-  for (int n = 0; n < kNotationCount; ++n) {
-    if (FormatColorText(*color, n, true, ",").empty()) std::abort();
+  for (int n : {ntCssRgb, ntCssHsl}) {
+    if (ParseTypedColor(FormatColorText(*color, n, true)) != color) std::abort();
+  }
+  for (const char *separator : {".", ","}) {
+    for (int n = 0; n < kWrittenNotationCount; ++n) {
+      const std::string written = FormatColorText(*color, n, true, separator);
+      if (written.empty()) std::abort();
+      if (n == ntHsl255 || n == ntHsl240) continue;  // three whole numbers read as RGB
+      const std::optional<TColor> back = ParseTypedColor(written, separator);
+      if (!back) std::abort();
+      if (n != ntOklch && FormatColorText(*back, n, true, separator) != written) std::abort();
+    }
   }
   return 0;
 }

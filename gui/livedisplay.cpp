@@ -4,6 +4,8 @@
 #include "gui/paintbox.h"
 #include "gui/zoomview.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -29,16 +31,37 @@ TLiveDisplay::TLiveDisplay(QWidget *client, TSources sources, QObject *owner)
   connect(FTimer, &QTimer::timeout, this, [this] { Tick(); });
 }
 
-void TLiveDisplay::Start() { FTimer->start(); }
+void TLiveDisplay::Start() {
+  FStarted = true;
+  // Told when the window comes back from minimised.
+  FClient->window()->installEventFilter(this);
+  FTimer->start();
+}
 
-void TLiveDisplay::Stop() { FTimer->stop(); }
+void TLiveDisplay::Stop() {
+  FStarted = false;
+  FClient->window()->removeEventFilter(this);
+  FTimer->stop();
+  if (TColorSampler *sampler = FSources.Sampler()) sampler->StopWatchingPointer();
+}
 
 void TLiveDisplay::Tick() {
   TColorSampler *sampler = FSources.Sampler();
-  if (FClient->window()->isMinimized() || sampler == nullptr) return;
-  // An unmoved pointer costs this one read and nothing else.
+  if (sampler == nullptr) return;
+  if (FClient->window()->isMinimized()) {
+    // Frozen, at no cost, until the window comes back.
+    sampler->StopWatchingPointer();
+    FTimer->stop();
+    return;
+  }
+  // An unmoved pointer costs this one read and nothing else; a long still one not even
+  // that.
   const QPoint p = sampler->CursorPos();
-  if (p == FCursorPos) return;
+  if (p == FCursorPos) {
+    if (++FStillTicks >= kStillTicksBeforeRest) Rest(p);
+    return;
+  }
+  FStillTicks = 0;
   FCursorPos = p;
   // One read serves the sample and the magnified view's coming repaint.
   const int area = FSources.SampleArea(), factor = FSources.ZoomFactor();
@@ -57,6 +80,25 @@ void TLiveDisplay::Tick() {
   ShowCursorSample();
 }
 
+void TLiveDisplay::Rest(QPoint from) {
+  if (FSources.Sampler()->WatchPointer(from, [this] { Wake(); })) FTimer->stop();
+}
+
+void TLiveDisplay::Wake() {
+  FStillTicks = 0;
+  if (!FStarted || FTimer->isActive()) return;
+  FTimer->start();
+  // The move shows now, not one tick later.
+  Tick();
+}
+
+bool TLiveDisplay::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::WindowStateChange && watched == FClient->window() && !FClient->window()->isMinimized()) {
+    Wake();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 TColor TLiveDisplay::SampleUnderCursor() {
   const int area = FSources.SampleArea();
   TColorSampler *sampler = FSources.Sampler();
@@ -73,17 +115,34 @@ void TLiveDisplay::Refresh() {
 void TLiveDisplay::ShowPickedColor(TColor color) {
   FCursorColor = color;
   FSwatch->update();
-  FColorLabel->setText(FSources.Format(FCursorColor));
-  FColorLabel->adjustSize();
+  ShowColorText(FSources.Format(FCursorColor));
 }
 
 void TLiveDisplay::ShowCursorSample() {
   FSwatch->update();
   FPositionLabel->setText(QStringLiteral("[%1, %2]").arg(FCursorPos.x()).arg(FCursorPos.y()));
   FPositionLabel->adjustSize();
-  FColorLabel->setText(FSources.Format(FCursorColor));
-  FColorLabel->adjustSize();
+  ShowColorText(FSources.Format(FCursorColor));
   FMagnifier->update();
+}
+
+void TLiveDisplay::ShowColorText(const QString &text) {
+  // A face without the design's widths (or a script it lacks) can make a text too wide:
+  // it is then cut short, and shown whole as the label's tip.
+  // A few pixels too many are first taken from the gaps between letters.
+  constexpr int kGap = 2;
+  const int room = FMagnifier->x() - FColorLabel->x() - kGap;
+  QFont font = FColorLabel->parentWidget()->font();
+  const int overrun = QFontMetrics(font).horizontalAdvance(text) - room;
+  if (overrun > 0 && text.size() > 1) {
+    constexpr double kMostTaken = 0.5;  // of a pixel between two letters
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -std::min(kMostTaken, (overrun + 0.5) / (text.size() - 1)));
+  }
+  if (FColorLabel->font() != font) FColorLabel->setFont(font);
+  const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, room);
+  FColorLabel->setText(shown);
+  FColorLabel->setToolTip(shown == text ? QString() : text);
+  FColorLabel->adjustSize();
 }
 
 void TLiveDisplay::PaintSwatch(QPainter &canvas) {
@@ -97,7 +156,8 @@ void TLiveDisplay::PaintAreaLabel(QPainter &canvas, const QRect &client) {
   const int area = FSources.SampleArea();
   if (area == 1) return;
   const QString text = area != 0 ? QStringLiteral("%1x%1 Avg").arg(area) : QString();
-  canvas.setPen(Qt::black);
+  // Black as designed on light colours, white on dark ones, as the list's bands are.
+  canvas.setPen(ToQColor(ContrastColor(ColorToBytes(FCursorColor))));
   canvas.setFont(FClient->window()->font());
   canvas.drawText(client, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
 }

@@ -32,6 +32,11 @@ public:
   // Places its controls on `client`; the tick runs from Start on.
   TLiveDisplay(QWidget *client, TSources sources, QObject *owner);
 
+  // The tick runs while the pointer moves. After this many still ticks it rests, and the
+  // sampler's pointer watch wakes it at the next move (a sampler that cannot watch leaves
+  // it ticking); while the window is minimised it neither ticks nor watches.
+  static constexpr int kStillTicksBeforeRest = 10;
+
   void Start();
   void Stop();
   // One tick: reads the pointer and, when it moved, the screen round it.
@@ -46,9 +51,18 @@ public:
   // Shows a colour picked without a place (the desktop's own picker).
   void ShowPickedColor(huevane::TColor color);
 
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+  // Stops the timer until the pointer leaves `from`, when the sampler can tell.
+  void Rest(QPoint from);
+  // Runs a tick now and the timer again.
+  void Wake();
   // The swatch, the two labels and the magnified view for FCursorPos and FCursorColor.
   void ShowCursorSample();
+  // The colour's text beside the magnified view, never running into it.
+  void ShowColorText(const QString &text);
   void PaintSwatch(QPainter &canvas);
   void PaintAreaLabel(QPainter &canvas, const QRect &client);
   void PaintMagnified(QPainter &canvas);
@@ -61,6 +75,8 @@ private:
   QLabel *FColorLabel;
   QTimer *FTimer;
   QPoint FCursorPos{0, 0};
+  int FStillTicks = 0;
+  bool FStarted = false;
   huevane::TColor FCursorColor = 0;
   // The screen as the last moved tick read it; the magnified view's next paint shows
   // it instead of reading again, and every later paint reads afresh.

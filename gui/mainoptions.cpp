@@ -1,5 +1,6 @@
 // The option commands that belong to the window itself (hotkey, stay on top, the
 // expand button), and the tool and help commands.
+#include "gui/appfont.h"
 #include "gui/coloreditor.h"
 #include "gui/guiabout.h"
 #include "gui/guifontsample.h"
@@ -11,7 +12,10 @@
 #include "model/wheel.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QImageReader>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 using namespace huevane;
@@ -38,10 +42,14 @@ void TfmColorPicker::acHotkeysExecute() {
 
 void TfmColorPicker::ShowHotKeyHint() {
   if (ShowStillHotKeyHint()) return;
-  FValueBox->setText(CaptionWithColon(Command("acHotkeys")->text()) + HotKeyText(FHotKey));
-  // The key's name matters most: show the start of a hint wider than the box.
+  const QString caption = Command("acHotkeys")->text();
+  const QString key = HotKeyText(FHotKey);
+  const QString whole = CaptionWithColon(caption) + key;
+  // The key's name is what the hint is for: where the whole hint is too wide, the
+  // caption gives way.
+  FValueBox->setText(ElideKeepingTail(FValueBox->font(), caption, whole.mid(caption.size()), TextRoom(FValueBox), key));
   FValueBox->setCursorPosition(0);
-  FValueBox->setToolTip(FValueBox->text());
+  FValueBox->setToolTip(whole);
 }
 
 void TfmColorPicker::acStayOnTopExecute() { ApplyStayOnTop(); }
@@ -72,7 +80,10 @@ void TfmColorPicker::UpdateWindowHeight() {
 }
 
 void TfmColorPicker::UpdateExpandGlyph() {
-  FExpandButton->setIcon(QIcon(FCollapsed ? QStringLiteral(":/DOWN") : QStringLiteral(":/UP")));
+  // Read as the XPM it is: left to guess, Qt loads every image plugin to ask each.
+  QImageReader glyph(FCollapsed ? QStringLiteral(":/DOWN") : QStringLiteral(":/UP"), "XPM");
+  glyph.setAutoDetectImageFormat(false);
+  FExpandButton->setIcon(QIcon(QPixmap::fromImage(glyph.read())));
 }
 
 // ---- Tools and Help ---------------------------------------------------------------

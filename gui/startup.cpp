@@ -1,7 +1,9 @@
 #include "gui/startup.h"
 
+#include "gui/appfont.h"
 #include "gui/appicon.h"
 #include "gui/commandline.h"
+#include "gui/deferredicons.h"
 #include "gui/guimain.h"
 #include "gui/startmode.h"
 #include "platform/os.h"
@@ -60,7 +62,10 @@ int RunPicker(int argc, char *argv[]) {
   }
 
   QApplication app(argc, argv);
+  LoadDesignFont();
   QApplication::setApplicationName(QStringLiteral("Huevane"));
+  // No image-format plugin is loaded until a picture needs one.
+  QApplication::setStyle(new TDeferredIconStyle);
   // The desktop entry's name, which window managers match the window against.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.huevane.Huevane"));
   for (const QString &unknown : UnknownArguments(QApplication::arguments().mid(1))) {
@@ -102,11 +107,8 @@ int RunPicker(int argc, char *argv[]) {
   // open at the time among them, and the window's end writes the settings.
   QObject::connect(&quitSignals, &TQuitSignals::Received, &window, [] { QCoreApplication::exit(0); });
   quitSignals.Start();
-  // Centred on the screen when first shown.
-  window.adjustSize();
-  if (const QScreen *screen = window.screen()) {
-    window.move(screen->availableGeometry().center() - window.rect().center());
-  }
+  // Centred on the screen when first shown (a start-up message may have shown it).
+  if (!window.isVisible()) window.CentreOnScreen();
   window.show();
   if (start.Pick) window.PickRequested();
   return QApplication::exec();

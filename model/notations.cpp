@@ -1,5 +1,6 @@
 #include "model/notations.h"
 
+#include "model/csscolor.h"
 #include "model/extended.h"
 
 #include <charconv>
@@ -172,6 +173,12 @@ void PutColorText(TTextWriter &text, TColorBytes bytes, int notation, bool showH
 
 void AppendColorText(std::string &out, TColor color, int notation, bool showHash,
                      std::string_view decimalSeparator) {
+  switch (notation) {
+    case ntCssRgb: return AppendCssRgb(out, ColorToBytes(color));
+    case ntCssHsl: return AppendCssHsl(out, ColorToBytes(color));
+    case ntOklch: return AppendOklch(out, ColorToBytes(color));
+    default: break;
+  }
   TTextWriter text(out, MostColorText(decimalSeparator));
   PutColorText(text, ColorToBytes(color), notation, showHash, decimalSeparator);
 }

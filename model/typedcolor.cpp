@@ -1,6 +1,9 @@
 // Reading a colour typed into the current-value box.
 
 #include "model/notations.h"
+
+#include "model/csscolor.h"
+#include "model/notationreader.h"
 #include "model/textbits.h"
 
 namespace huevane {
@@ -107,8 +110,9 @@ std::optional<TColor> ReadDecimalColor(std::string_view text) {
 
 }  // namespace
 
-std::optional<TColor> ParseTypedColor(std::string_view text) {
+std::optional<TColor> ParseTypedColor(std::string_view text, std::string_view decimalSeparator) {
   text = TrimBlanks(text);
+  if (const std::optional<TColor> color = ReadCssColor(text)) return color;
   bool prefixed = false;
   if (!text.empty() && text.front() == '#') {
     text.remove_prefix(1);
@@ -120,7 +124,8 @@ std::optional<TColor> ParseTypedColor(std::string_view text) {
   }
   if (const std::optional<TColor> color = ReadHexColor(text)) return color;
   if (prefixed) return std::nullopt;
-  return ReadDecimalColor(text);
+  if (const std::optional<TColor> color = ReadDecimalColor(text)) return color;
+  return ReadNotationText(text, decimalSeparator);
 }
 
 }  // namespace huevane

@@ -106,6 +106,18 @@ public:
   // Moves the pointer, kept on the display.
   virtual void SetCursorPos(QPoint pos) = 0;
 
+  // Pointer motion without polling. Calls `moved` once, from the event loop, when the
+  // pointer first leaves `from` (moved by any device, XTEST or another program's warp);
+  // when it has left already, at the next turn of the loop. Until then nothing is asked
+  // of the display and nothing wakes. A new call replaces the last. False when this
+  // sampler cannot tell (no live pointer, or a display without the means): poll
+  // CursorPos instead.
+  virtual bool WatchPointer(QPoint from, std::function<void()> moved);
+  // Ends the watch without a call.
+  virtual void StopWatchingPointer() {}
+  // Whether WatchPointer can work here; asked once, it may connect to the display.
+  virtual bool CanWatchPointer() { return false; }
+
   // Posts WM_PICKCOLOR to the owner window; handled after what is already queued.
   void PostPickColor();
 

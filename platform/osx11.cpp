@@ -2,6 +2,7 @@
 
 #include "platform/logcategories.h"
 #include "platform/x11keys.h"
+#include "platform/x11pointerwatch.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -187,6 +188,22 @@ void TColorSamplerX11::SetCursorPos(QPoint pos) {
   xcb_warp_pointer(FScreenConnection, XCB_NONE, FRoot, 0, 0, 0, 0, static_cast<std::int16_t>(x),
                    static_cast<std::int16_t>(y));
   xcb_flush(FScreenConnection);
+}
+
+bool TColorSamplerX11::CanWatchPointer() {
+  if (!FPointerWatchTried) {
+    FPointerWatchTried = true;
+    FPointerWatch = TX11PointerWatch::Open(FRoot);
+  }
+  return FPointerWatch != nullptr;
+}
+
+bool TColorSamplerX11::WatchPointer(QPoint from, std::function<void()> moved) {
+  return CanWatchPointer() && FPointerWatch->Watch(from, std::move(moved));
+}
+
+void TColorSamplerX11::StopWatchingPointer() {
+  if (FPointerWatch) FPointerWatch->Stop();
 }
 
 // ---- Hotkey -------------------------------------------------------------------------

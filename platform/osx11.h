@@ -9,11 +9,14 @@
 #include <QAbstractNativeEventFilter>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct xcb_connection_t;
 
 namespace huevane {
+
+class TX11PointerWatch;
 
 class TColorSamplerX11 final : public TColorSampler,
                                public TScreenSource,
@@ -31,6 +34,9 @@ public:
   void DrawMagnified(const TRect &source, const TRect &dest, QPainter &canvas) override;
   QPoint CursorPos() override;
   void SetCursorPos(QPoint pos) override;
+  bool WatchPointer(QPoint from, std::function<void()> moved) override;
+  void StopWatchingPointer() override;
+  bool CanWatchPointer() override;
 
   TRect Bounds() override;
   TRect FreshBounds() override;
@@ -39,6 +45,8 @@ public:
 
   // The connection screen reads and pointer queries go through (for counting requests).
   xcb_connection_t *ScreenConnection() const { return FScreenConnection; }
+  // The pointer watch, once CanWatchPointer or WatchPointer has opened it.
+  TX11PointerWatch *PointerWatch() const { return FPointerWatch.get(); }
 
   // The key codes and modifier mask of the hotkey grabbed now (nothing when none).
   const std::vector<std::uint8_t> &GrabbedKeycodes() const { return FGrabbedKeycodes; }
@@ -72,6 +80,9 @@ private:
   // is ours alone; otherwise asked for each read.
   bool FWatchingRoot = false;
   TRect FBounds;
+  // Opened at the first question, tried once.
+  std::unique_ptr<TX11PointerWatch> FPointerWatch;
+  bool FPointerWatchTried = false;
   bool FFiltering = false;
   std::uint32_t FRoot = 0;
   TPixelFormat FFormat;

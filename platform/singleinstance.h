@@ -1,15 +1,17 @@
 #pragma once
 // One running picker per user and display. The first start holds a lock file and
 // answers on a local socket; a later start asks it to come to the front (or to pick a
-// colour) and ends.
+// colour) and ends. Plain Unix sockets: the guard needs no network module.
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
+class QTimer;
 
 namespace huevane {
 
@@ -39,8 +41,15 @@ public:
   QString LockPath() const;
 
   // The guard's place for this user and display: $XDG_RUNTIME_DIR, or a private folder
-  // in the temporary directory; empty (with `problem` set) when neither is safe to use.
+  // in the temporary directory; either only when owned by this user and closed to
+  // others. Empty (with `problem` set) when neither is safe to use.
   static QString DefaultDirectory(QString *problem = nullptr);
+
+  // A client gets this long to send its one line.
+  static constexpr int kClientTimeoutMs = 3000;
+  // Clients held at once; more are turned away until one ends.
+  static constexpr int kMaxClients = 8;
+  int ClientCount() const { return static_cast<int>(FClients.size()); }
   // The display's name as part of a file name (":0.0" and ":0" give the same).
   static QString DisplayKey(const QString &display);
 
@@ -49,13 +58,20 @@ signals:
   void PickRequested();
 
 private:
-  void Answer();
+  struct TClient;
+  bool Listen();
+  bool TakeUnreadableLock();
+  void Accept();
+  void Read(TClient *client);
+  void Drop(TClient *client);
 
   QString FDirectory;
   QString FName;
   QString FProblem;
   std::unique_ptr<QLockFile> FLock;
-  QLocalServer *FServer = nullptr;
+  int FListener = -1;
+  std::unique_ptr<QSocketNotifier> FListenNotifier;
+  std::vector<std::unique_ptr<TClient>> FClients;
 };
 
 }  // namespace huevane

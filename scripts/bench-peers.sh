@@ -3,7 +3,10 @@
 # the first window mapped, resident and proportional memory 2 s later, CPU time of the
 # program and of the X server over 20 s with the pointer still and with it moving one
 # pixel every 100 ms (xdotool), each program in its own live-tracking mode; and the time
-# from an Alt+X press (XTest) to Huevane's new list entry on the screen. The programs
+# from an Alt+X press (XTest) to Huevane's new list entry on the screen; beside the CPU
+# figures, the process's wake-ups per second (the kernel's count of times each thread was
+# put on a CPU, /proc/PID/task/*/schedstat). For Huevane alone, what each library and
+# plugin costs in memory (smaps) and when each plugin loads during start-up. The programs
 # take turns, RUNS rounds (5), and the medians are reported with the ratios Huevane /
 # peer. Then the in-process benchmarks run, and everything goes into bench/RESULTS.md
 # (or the file named by HUEVANE_RESULTS).
@@ -51,18 +54,28 @@ mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
 # CPU nanoseconds of a process, all its threads.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
+# Times any thread of a process was put on a CPU: each wake-up counts one.
+runs_of() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $3 } END { printf "%.0f\n", s }'; }
 # "Rss Pss" in KiB.
 memory_kib() { awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } END { print r, p }' /proc/"$1"/smaps_rollup; }
 now_ns() { date +%s%N; }
 
 # CPU milliseconds per 20 s of $app_pid and of the X server while "$@" runs (or, with
-# no command, over the window).
+# no command, over the window), and the wake-ups of $app_pid per second.
 measure_cpu() {
-  local a0 x0 t0 a1 x1 t1
-  a0=$(cpu_ns "$app_pid"); x0=$(cpu_ns "$xvfb_pid"); t0=$(now_ns)
+  local a0 x0 w0 t0 a1 x1 w1 t1
+  a0=$(cpu_ns "$app_pid"); x0=$(cpu_ns "$xvfb_pid"); w0=$(runs_of "$app_pid"); t0=$(now_ns)
   if [ $# -gt 0 ]; then "$@"; else sleep "$window_s"; fi
-  a1=$(cpu_ns "$app_pid"); x1=$(cpu_ns "$xvfb_pid"); t1=$(now_ns)
-  awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v t=$((t1 - t0)) 'BEGIN { printf "%.1f %.1f\n", a / t * 20000, x / t * 20000 }'
+  a1=$(cpu_ns "$app_pid"); x1=$(cpu_ns "$xvfb_pid"); w1=$(runs_of "$app_pid"); t1=$(now_ns)
+  awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) -v t=$((t1 - t0)) \
+    'BEGIN { printf "%.1f %.1f %.1f\n", a / t * 20000, x / t * 20000, w / t * 1e9 }'
+}
+
+# What each mapped file of a process holds in memory: "pss_kib rss_kib name", largest first.
+memory_by_file() {
+  awk '/^[0-9a-f]+-[0-9a-f]+ / { f = (NF >= 6 ? $6 : "[anonymous]") }
+       /^Pss:/ { p[f] += $2 } /^Rss:/ { r[f] += $2 }
+       END { for (f in p) printf "%d %d %s\n", p[f], r[f], f }' /proc/"$1"/smaps | sort -rn
 }
 
 # One pixel right, one pixel back, every 100 ms, from one xdotool process.
@@ -98,8 +111,8 @@ add() { samples[$1,$2]+="$3 "; }
 # The empty desktop's X server CPU, the floor under every figure below.
 xdotool mousemove 960 540
 app_pid=$wm_pid
-read -r _ x_still < <(measure_cpu)
-read -r _ x_moving < <(measure_cpu move_pointer)
+read -r _ x_still _ < <(measure_cpu)
+read -r _ x_moving _ < <(measure_cpu move_pointer)
 add none x_still "$x_still"
 add none x_moving "$x_moving"
 
@@ -122,14 +135,17 @@ for round in $(seq 0 "$runs"); do
     read -r rss pss < <(memory_kib "$app_pid")
     add "$name" rss "$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')"
     add "$name" pss "$(awk -v k="$pss" 'BEGIN { printf "%.1f", k / 1024 }')"
+    [ "$name" = huevane ] && memory_by_file "$app_pid" >"$work/huevane-files.txt"
     enter_live_mode "$name" "$window"
     sleep 0.5
-    read -r app x < <(measure_cpu)
+    read -r app x wakes < <(measure_cpu)
     add "$name" still "$app"
     add "$name" x_still "$x"
-    read -r app x < <(measure_cpu move_pointer)
+    add "$name" wakeups_still "$wakes"
+    read -r app x wakes < <(measure_cpu move_pointer)
     add "$name" moving "$app"
     add "$name" x_moving "$x"
+    add "$name" wakeups_moving "$wakes"
     if [ "$name" = huevane ]; then
       for _ in 1 2 3; do
         sleep 0.3
@@ -141,6 +157,20 @@ for round in $(seq 0 "$runs"); do
     sleep 0.5
   done
 done
+app_pid=""
+
+# When each plugin and library Qt loads by itself comes in during one more start (Qt's
+# library log only, so the log costs little), and what the start then took to the first
+# window. The probe silences the program, so a shell in between keeps its log.
+xdotool mousemove 960 540
+home="$work/home-timeline"
+mkdir -p "$home"
+read -r timeline_startup app_pid _ < <(HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+  QT_LOGGING_RULES='qt.core.library.debug=true' QT_MESSAGE_PATTERN='%{time process} %{message}' \
+  "$probe" launch sh -c 'exec "$0" 2>"$1"' "$huevane" "$work/timeline.txt")
+sleep 1
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
 app_pid=""
 
 median() { tr ' ' '\n' | awk '$1 != "" && $1 != "nan"' | sort -g | awk '{ v[NR] = $1 } END {
@@ -231,20 +261,23 @@ row() {  # label key target unit
   echo
   echo "| Figure | Huevane | gpick | kcolorchooser | Huevane / gpick | Huevane / kcolorchooser | Target | |"
   echo "|---|---|---|---|---|---|---|---|"
-  row "Start-up to first window mapped (ms)" startup 100 ms
-  row "Resident memory 2 s after (MiB)" rss 40 MiB
+  row "Start-up to first window mapped (ms)" startup 60 ms
+  row "Resident memory 2 s after (MiB)" rss 32 MiB
   row "Proportional memory 2 s after (MiB)" pss 25 MiB
-  row "CPU, pointer still (ms per 20 s)" still 20 ms
+  row "CPU, pointer still (ms per 20 s)" still 2 ms
   f=$(med none floor)
-  echo "| … a bare X client asking the pointer every 100 ms, the floor on this machine (ms per 20 s) | $f | | | | | | Huevane / floor $(ratio "$(med huevane still)" "$f") |"
-  row "CPU, pointer moving (ms per 20 s)" moving 150 ms
+  echo "| … a bare X client asking the pointer every 100 ms, what any polling design costs here (ms per 20 s) | $f | | | | | | |"
+  row "Wake-ups, pointer still (per s)" wakeups_still 1 /s
+  row "CPU, pointer moving (ms per 20 s)" moving 100 ms
+  row "Wake-ups, pointer moving (per s)" wakeups_moving "" ""
   row "X server CPU, pointer still (ms per 20 s)" x_still "" ""
-  row "X server CPU, pointer moving (ms per 20 s)" x_moving 100 ms
+  row "X server CPU, pointer moving (ms per 20 s)" x_moving 60 ms
+  echo "| … the X server moving the pointer for an empty desktop, the floor under that figure (ms per 20 s) | $(med none x_moving) | | | | | | |"
   echo "| Moved tick at 3x, 1 pixel: CPU of the whole process (µs, bench_tick) | $tick_cpu | | | | | ≤ 750 µs | $(verdict "$tick_cpu" 750) |"
   echo "| Moved tick, worst of zooms 3x/9x/15x by areas 1/3/5 (µs CPU) | $tick_worst | | | | | ≤ 750 µs | $(verdict "$tick_worst" 750) |"
-  echo "| X requests of the sampler per tick, still / moved | $still_requests / $moved_requests | | | | | 1 / 2 | $(awk -v a="$still_requests" -v b="$moved_requests" 'BEGIN { print (a + 0 <= 1 && b + 0 <= 2 ? "met" : "**missed**") }') |"
+  echo "| X requests of the sampler per tick, still / moved | $still_requests / $moved_requests | | | | | 1 / 2 | $(awk -v a="$still_requests" -v b="$moved_requests" 'BEGIN { if (a == "n/a") print "n/a"; else print (a + 0 <= 1 && b + 0 <= 2 ? "met" : "**missed**") }') |"
   echo "| One 1-pixel sample (ns wall) / a bare client's 1×1 GetImage ($bare_ns ns) | $sample_ns | | | | | ≤ 2× | $sample_ratio× $(verdict "$sample_ratio" 2) |"
-  echo "| 10^6-entry list: load / save text / save HTML (ms) | $load_ms / $save_ms / $html_ms | | | | | ≤ 1000 ms | $(awk -v a="$load_ms" -v b="$save_ms" 'BEGIN { print (a + 0 <= 1000 && b + 0 <= 1000 && a != "n/a" ? "met" : "**missed**") }') |"
+  echo "| 10^6-entry list: load / save text / save HTML (ms) | $load_ms / $save_ms / $html_ms | | | | | ≤ 1000 ms | $(awk -v a="$load_ms" -v b="$save_ms" 'BEGIN { if (a == "n/a") print "n/a"; else print (a + 0 <= 1000 && b + 0 <= 1000 ? "met" : "**missed**") }') |"
   echo "| 10^6-entry list: memory per entry, kept after load / peak of any operation (bytes) | $kept_bytes / $peak_bytes | | | | | ≤ 100 | $(verdict "$kept_bytes" 100) |"
   h=$(med huevane hotkey)
   echo "| Alt+X press to the new list entry painted (ms) | $h | | | | | ≤ 50 ms | $(verdict "$h" 50) |"
@@ -255,6 +288,31 @@ row() {  # label key target unit
   echo
   echo '```'
   for key in "${!samples[@]}"; do echo "$key: ${samples[$key]}"; done | sort
+  echo '```'
+  echo
+  echo "## What Huevane's memory is, by mapped file"
+  echo
+  echo "Proportional and resident memory 2 s after the first window, of the last round's Huevane, by"
+  echo "mapped file (a library counts its code and data; PSS divides shared pages among the processes"
+  echo "mapping them, so the Qt libraries weigh less when other Qt programs run). Largest 25, then totals."
+  echo
+  echo "| PSS (KiB) | RSS (KiB) | Mapping |"
+  echo "|---|---|---|"
+  if [ -s "$work/huevane-files.txt" ]; then
+    head -n 25 "$work/huevane-files.txt" | awk '{ printf "| %d | %d | %s |\n", $1, $2, $3 }'
+    awk '{ g = "other libraries"
+           if ($3 ~ /libQt6/) g = "Qt libraries"; else if ($3 ~ /\/qt6\/plugins\//) g = "Qt plugins"
+           else if ($3 ~ /huevane$/) g = "the program"; else if ($3 !~ /^\//) g = "heap, stack, anonymous"
+           else if ($3 !~ /\.so/) g = "other files (fonts, caches)"
+           p[g] += $1; r[g] += $2 }
+         END { for (g in p) printf "| %d | %d | **%s** |\n", p[g], r[g], g }' "$work/huevane-files.txt" | sort -t'|' -k2 -rn
+  fi
+  echo
+  echo "Plugins and libraries Qt loads by itself during one start, in seconds after the first of them"
+  echo "(Qt's library log on); that start mapped its first window after $timeline_startup ms:"
+  echo
+  echo '```'
+  grep 'loaded library' "$work/timeline.txt" | sed 's/^ *//; s/"//g; s/ loaded library//' || true
   echo '```'
   echo
   echo "## In-process benchmarks"

@@ -33,8 +33,9 @@ TColorListLoad LoadColorList(const QString &fileName, TColorList &list, TComment
 
   TColorList read;
   TComments readComments;
-  const TColorListParse parse = ParseColorListText(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), read, readComments);
+  const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  const TColorListParse parse = IsGimpPalette(text) ? ParseGimpPalette(text, read, readComments)
+                                                    : ParseColorListText(text, read, readComments);
   result.entries = parse.entries;
   result.status = parse.Ok() ? TLoadStatus::Loaded : TLoadStatus::Failed;
   // A file that is no colour list at all costs the user nothing.
@@ -55,6 +56,22 @@ bool SaveColorListAsHtml(const QString &fileName, const TColorList &list, const 
                          const TColorFormatter &formatColor, QString *error) {
   return WriteFileAtomically(
       fileName, QByteArray::fromStdString(ColorListHtml(list, comments, formatColor)), error);
+}
+
+bool SaveColorListAsGimpPalette(const QString &fileName, const TColorList &list, const TComments &comments,
+                                QString *error) {
+  const std::string name = QFileInfo(fileName).completeBaseName().toStdString();
+  return WriteFileAtomically(fileName, QByteArray::fromStdString(GimpPaletteText(list, comments, name)), error);
+}
+
+bool SaveColorListAsCssProperties(const QString &fileName, const TColorList &list, const TComments &comments,
+                                  QString *error) {
+  return WriteFileAtomically(fileName, QByteArray::fromStdString(CssPropertiesText(list, comments)), error);
+}
+
+bool SaveColorListAsJson(const QString &fileName, const TColorList &list, const TComments &comments,
+                         QString *error) {
+  return WriteFileAtomically(fileName, QByteArray::fromStdString(JsonPaletteText(list, comments)), error);
 }
 
 bool SaveColorList(const QString &fileName, bool asHtml, const TColorList &list,

@@ -1,10 +1,12 @@
 #pragma once
-// Colour list files: loading a text file into the list, and saving the list as
-// a text file or an HTML page. Saves are atomic: the old file stays whole until
+// Colour list files: loading a text file or a GIMP palette into the list, and
+// saving the list as a text file, an HTML page, a GIMP palette, CSS custom
+// properties or JSON. Saves are atomic: the old file stays whole until
 // the new one is complete.
 
 #include "model/colorlist.h"
 #include "model/colorlistformat.h"
+#include "model/paletteformats.h"
 
 #include <QString>
 
@@ -27,7 +29,8 @@ struct TColorListLoad {
   bool Replaced() const { return status == TLoadStatus::Loaded || (status == TLoadStatus::Failed && entries > 0); }
 };
 
-// Replaces the list and all comments by the file's entries. A file that cannot
+// Replaces the list and all comments by the file's entries, read as a GIMP palette
+// when it begins as one and as a colour list text file otherwise. A file that cannot
 // be read, or of which not one entry can be read, changes nothing; a later bad line
 // stops the load after the entries before it.
 TColorListLoad LoadColorList(const QString &fileName, TColorList &list, TComments &comments);
@@ -39,6 +42,13 @@ TColorListLoad LoadColorList(const QString &fileName, TColorList &list, TComment
 [[nodiscard]] bool SaveColorListAsHtml(const QString &fileName, const TColorList &list,
                                        const TComments &comments, const TColorFormatter &formatColor,
                                        QString *error);
+// The palette is named after the file, without its extension.
+[[nodiscard]] bool SaveColorListAsGimpPalette(const QString &fileName, const TColorList &list,
+                                              const TComments &comments, QString *error);
+[[nodiscard]] bool SaveColorListAsCssProperties(const QString &fileName, const TColorList &list,
+                                                const TComments &comments, QString *error);
+[[nodiscard]] bool SaveColorListAsJson(const QString &fileName, const TColorList &list,
+                                       const TComments &comments, QString *error);
 [[nodiscard]] bool SaveColorList(const QString &fileName, bool asHtml, const TColorList &list,
                                  const TComments &comments, const TColorFormatter &formatColor,
                                  QString *error);

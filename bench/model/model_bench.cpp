@@ -77,6 +77,21 @@ void BM_ParseTypedColor(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// Every notation's text read back, over colours spread through the cube: the
+// rounding notations search for the nearest colour that writes the text.
+void BM_ReadBackNotation(benchmark::State &state) {
+  const int notation = int(state.range(0));
+  std::vector<std::string> texts;
+  for (TColor c = 0; c <= 0xFFFFFF; c += 0xFFFFFF / 4095) texts.push_back(FormatColorText(c, notation, true));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ParseTypedColor(texts[i]));
+    if (++i == texts.size()) i = 0;
+  }
+  state.SetLabel(std::string(kNotations[notation].formatName));
+  state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
 BENCHMARK(BM_RGBToHSV);
@@ -87,8 +102,9 @@ BENCHMARK(BM_HSVToRGB);
 BENCHMARK(BM_HSLToRGB);
 BENCHMARK(BM_HarmoniousColors);
 BENCHMARK(BM_WheelSegments54);
-BENCHMARK(BM_FormatNotation)->DenseRange(0, kNotationCount - 1);
+BENCHMARK(BM_FormatNotation)->DenseRange(0, kWrittenNotationCount - 1);
 BENCHMARK(BM_FormatAllNotations);
 BENCHMARK(BM_ParseTypedColor);
+BENCHMARK(BM_ReadBackNotation)->DenseRange(0, kWrittenNotationCount - 1);
 
 BENCHMARK_MAIN();

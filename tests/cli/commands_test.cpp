@@ -127,10 +127,10 @@ TEST(CliHarmonious, DominantChannelAndGrey) {
 }
 
 TEST(CliHarmonious, ExitStatus) {
-  CliResult r = RunCli({"harmonious", "blue"});
+  CliResult r = RunCli({"harmonious", "bleu"});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "huevane-cli: harmonious: cannot read a colour from \"blue\"\n");
+  EXPECT_EQ(r.err, "huevane-cli: harmonious: cannot read a colour from \"bleu\"\n");
   EXPECT_EQ(RunCli({"harmonious"}).exitCode, 2);
   EXPECT_EQ(RunCli({"harmonious", "#000000", "#FFFFFF"}).exitCode, 2);
   EXPECT_EQ(RunCli({"harmonious", "--count", "6", "#000000"}).exitCode, 2);
@@ -171,7 +171,7 @@ TEST(CliWheel, RefusalAndExitStatus) {
     EXPECT_EQ(r.err, std::string("huevane-cli: wheel: no colour wheel for \"") + neutral +
                          "\": black, white and neutral greys contain no colour\n");
   }
-  EXPECT_EQ(RunCli({"wheel", "--kind", "rgb", "red"}).exitCode, 1);
+  EXPECT_EQ(RunCli({"wheel", "--kind", "rgb", "rouge"}).exitCode, 1);
   EXPECT_EQ(RunCli({"wheel", "--kind", "cmy", "#FF0000"}).exitCode, 2);
   EXPECT_EQ(RunCli({"wheel", "--kind", "rgb", "--count", "12", "#FF0000"}).exitCode, 2);
   EXPECT_EQ(RunCli({"wheel", "--kind", "rgb"}).exitCode, 2);
@@ -271,6 +271,8 @@ TEST(CliFormats, NamesInAnyCase) {
       {"Rgb01", "0.78, 0.39, 0.20\n"},
       {"CMYK", "0 50 75 22\n"},
       {"hSl240", "13, 144, 118\n"},
+      {"Css-Hsl", "hsl(20 60% 49.02%)\n"},
+      {"OKLCH", "oklch(61.38% 0.1423 45.08)\n"},
       {"ALL", "#C86432\t200, 100, 50\t0.78, 0.39, 0.20\t0xC86432\t20° 75% 78%\t20°, 60%, 49%\t14, 153, 125\t"
               "13, 144, 118\t0 50 75 22\n"},
   };

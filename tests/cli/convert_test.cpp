@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -67,7 +68,7 @@ TEST(CliConvert, TypedTextsFromStandardInput) {
 
   const CliResult unreadable =
       RunCli({"convert"},
-             "0x#C86432\n#200, 100, 50\n200, 100\n0 50 75 22\n20° 75% 78%\n0.78, 0.39, 0.20\n"
+             "0x#C86432\n#200, 100, 50\n200, 100\n0 50 75 101\n20° 75%\n1.5, 0.39, 0.20\n"
              "200,,50\n\n300, 0, 0\n-1, 0, 0\n#FFFFFF\n");
   EXPECT_EQ(unreadable.exitCode, 1);
   EXPECT_EQ(unreadable.out, "#FFFFFF\n");
@@ -76,6 +77,37 @@ TEST(CliConvert, TypedTextsFromStandardInput) {
   EXPECT_NE(unreadable.err.find("line 8: cannot read a colour from \"\""), std::string::npos);
   EXPECT_NE(unreadable.err.find("line 10: "), std::string::npos);
   EXPECT_EQ(unreadable.err.find("line 11"), std::string::npos);
+}
+
+// The program's own texts and CSS's forms read; the CSS forms written; --to all
+// keeps its nine columns.
+TEST(CliConvert, OwnTextsAndCssFormsInAndOut) {
+  CliResult r = RunCli({"convert", "--to", "rgb", "20° 75% 78%", "20°, 60%, 49%", "0 50 75 22",
+                        "0.78, 0.39, 0.20", "#abc", "rgb(10% 50% 100%)", "hsla(120, 100%, 25%, 1)",
+                        "oklch(62.8% 0.2577 29.23)", "RebeccaPurple"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "199, 99, 50\n200, 100, 50\n199, 99, 50\n199, 99, 51\n170, 187, 204\n26, 128, 255\n0, 128, 0\n"
+            "255, 0, 0\n102, 51, 153\n");
+
+  r = RunCli({"convert", "#C86432", "--to", "css-rgb"});
+  EXPECT_EQ(r.out, "rgb(200 100 50)\n");
+  r = RunCli({"convert", "#C86432", "--to", "css-hsl"});
+  EXPECT_EQ(r.out, "hsl(20 60% 49.02%)\n");
+  r = RunCli({"convert", "#FF0000", "--to", "oklch"});
+  EXPECT_EQ(r.out, "oklch(62.80% 0.2577 29.23)\n");
+  r = RunCli({"convert", "#C86432", "--to", "all"});
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\t'), 8);
+
+  // Translucent, out of range or outside sRGB: refused, naming the text.
+  r = RunCli({"convert", "rgb(0 0 0 / 50%)", "hsl(0 120% 50%)", "oklch(70% 0.4 150)", "transparent"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err,
+            "huevane-cli: convert: cannot read a colour from \"rgb(0 0 0 / 50%)\"\n"
+            "huevane-cli: convert: cannot read a colour from \"hsl(0 120% 50%)\"\n"
+            "huevane-cli: convert: cannot read a colour from \"oklch(70% 0.4 150)\"\n"
+            "huevane-cli: convert: cannot read a colour from \"transparent\"\n");
 }
 
 TEST(CliConvert, ArgumentsAndExitStatus) {
@@ -142,6 +174,12 @@ TEST(CliConvert, DecimalSeparatorFollowsTheLocale) {
   run.environment = {german.LocPath(), "LC_ALL", "LANG=C", "LC_NUMERIC=de_DE.UTF-8"};
   r = RunCli(run);
   EXPECT_EQ(r.out, "0,78, 0,39, 0,20\n") << r.err;
+  // The fractions read back in that form too, and with the point.
+  for (const char *text : {"0,78, 0,39, 0,20", "0.78, 0.39, 0.20"}) {
+    run.args = {"convert", "--to", "rgb", text};
+    r = RunCli(run);
+    EXPECT_EQ(r.out, "199, 99, 51\n") << text << r.err;
+  }
   // Only the fractions follow it; an unknown locale leaves the point.
   run.args = {"convert", "--to", "all", "200, 100, 50"};
   r = RunCli(run);

@@ -52,6 +52,52 @@ TEST_F(CliList, ConvertsWithTheProgramsWriters) {
   EXPECT_TRUE(page.contains("<td>0000FF</td>\r\n<td>&lt;i&gt;deep&lt;/i&gt;</td>\r\n")) << page.toStdString();
 }
 
+// A GIMP palette is read by its content; the palette forms are written.
+TEST_F(CliList, ReadsAndWritesPalettes) {
+  WriteAll(Path("in.gpl"), "GIMP Palette\nName: In\n#\n255 128   0\tSky\n  0   0 255\t#0000FF\n");
+  const CliResult run = List({Path("in.gpl"), "--to", "css-rgb", "--gpl", Path("Out.gpl"), "--css",
+                              Path("out.css"), "--json", Path("out.json")});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "rgb(255 128 0) Sky\nrgb(0 0 255)\n");
+  EXPECT_EQ(ReadAll(Path("Out.gpl")), "GIMP Palette\nName: Out\nColumns: 0\n#\n255 128   0\tSky\n  0   0 255\t#0000FF\n");
+  EXPECT_EQ(ReadAll(Path("out.css")), ":root {\n  --sky: #ff8000;\n  --color-2: #0000ff;\n}\n");
+  EXPECT_EQ(ReadAll(Path("out.json")),
+            "[\n  {\"hex\": \"#FF8000\", \"rgb\": [255, 128, 0], \"comment\": \"Sky\"},\n"
+            "  {\"hex\": \"#0000FF\", \"rgb\": [0, 0, 255], \"comment\": \"\"}\n]\n");
+
+  // Text -> palette -> text keeps every colour and comment.
+  ASSERT_EQ(List({Path("list.txt"), "--gpl", Path("list.gpl")}).exitCode, 0);
+  ASSERT_EQ(List({Path("list.gpl"), "--text", Path("again.txt")}).exitCode, 0);
+  EXPECT_EQ(ReadAll(Path("again.txt")), "FF 80 00 Sky\r\n00 00 FF <i>deep</i>\r\nFF 80 00 Sky\r\n");
+
+  // A palette on standard input, read by its content too; the FORMAT in any case. Written
+  // back to standard output, nothing names it.
+  CliRun piped;
+  piped.args = {"list", "-", "--to", "OKLCH"};
+  piped.input = ReadAll(Path("in.gpl")).toStdString();
+  CliResult r = huevane::test::RunCli(piped);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "oklch(73.19% 0.1858 52.98) Sky\noklch(45.20% 0.3132 264.05)\n");
+  piped.args = {"list", "-", "--gpl", "-"};
+  r = huevane::test::RunCli(piped);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "GIMP Palette\nName: \nColumns: 0\n#\n255 128   0\tSky\n  0   0 255\t#0000FF\n");
+
+  // A bad palette line: the entries before it, the list file's message, nothing written.
+  piped.args = {"list", "-", "--json", Path("never.json").toStdString()};
+  piped.input = "GIMP Palette\nName: In\n255 128 0\tSky\n300 0 0\tToo red\n1 2 3\n";
+  r = huevane::test::RunCli(piped);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "#FF8000 Sky\n");
+  EXPECT_EQ(r.err, "huevane-cli: list: standard input is not a correct colour list file (line 4)\n");
+  EXPECT_FALSE(QFile::exists(Path("never.json")));
+
+  const CliResult failed = List({Path("in.gpl"), "--json", Path("missing/out.json")});
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_EQ(failed.err.rfind("huevane-cli: list: ", 0), 0u) << failed.err;
+  EXPECT_NE(failed.err.find("out.json"), std::string::npos) << failed.err;
+}
+
 // The files written are named on stderr only when QT_LOGGING_RULES asks for them.
 TEST_F(CliList, NamesFilesWrittenOnlyWhenLoggingIsOn) {
   huevane::test::CliRun run;
@@ -129,6 +175,14 @@ TEST_F(CliList, DashIsTheStandardStream) {
       {{Path("list.txt"), "--text=-"}, false, text},
       {{Path("list.txt"), "--html", "-"}, false, page},
       {{"-", "--html", "-", "--text", Path("copy.txt")}, true, page},
+      // A palette on standard output is named after the file read.
+      {{Path("list.txt"), "--gpl", "-"}, false,
+       "GIMP Palette\nName: list\nColumns: 0\n#\n255 128   0\tSky\n  0   0 255\t<i>deep</i>\n255 128   0\tSky\n"},
+      {{"-", "--css", "-"}, true, ":root {\n  --sky: #ff8000;\n  --i-deep-i: #0000ff;\n  --sky-2: #ff8000;\n}\n"},
+      {{"-", "--json=-"}, true,
+       "[\n  {\"hex\": \"#FF8000\", \"rgb\": [255, 128, 0], \"comment\": \"Sky\"},\n"
+       "  {\"hex\": \"#0000FF\", \"rgb\": [0, 0, 255], \"comment\": \"<i>deep</i>\"},\n"
+       "  {\"hex\": \"#FF8000\", \"rgb\": [255, 128, 0], \"comment\": \"Sky\"}\n]\n"},
   };
   for (const auto &c : cases) {
     CliRun run;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
@@ -140,6 +141,35 @@ TEST_F(Picker, WithoutARuntimeFolderBothStartsAreQuiet) {
   EXPECT_EQ(first->state(), QProcess::Running);
   EXPECT_EQ(first->readAllStandardError().toStdString(), "");
   EXPECT_TRUE(QFileInfo(tmp.path() + QStringLiteral("/huevane-%1").arg(::getuid())).isDir());
+}
+
+// An X11 start maps only what it uses: no network module (the single-instance socket is
+// a plain Unix one) and no image-format plugin (its pictures are read as what they are).
+// With the pointer still it then sleeps: no CPU time and no wake-up.
+TEST_F(Picker, AnX11StartLoadsOnlyWhatItUsesAndThenSleeps) {
+  StartFirst(env);
+  ASSERT_NE(WaitForWindow(), 0u);
+  QFile maps(QStringLiteral("/proc/%1/maps").arg(first->processId()));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QByteArray mapped = maps.readAll();
+  EXPECT_FALSE(mapped.contains("libQt6Network")) << "Qt Network is loaded";
+  EXPECT_FALSE(mapped.contains("/imageformats/")) << "an image-format plugin is loaded";
+
+  // Every thread's count of times on a CPU, summed.
+  const QString tasks = QStringLiteral("/proc/%1/task").arg(first->processId());
+  auto wakeUps = [&] {
+    long long total = 0;
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      QFile stat(tasks + "/" + task + "/schedstat");
+      if (stat.open(QIODevice::ReadOnly)) total += stat.readAll().simplified().split(' ').value(2).toLongLong();
+    }
+    return total;
+  };
+  // The tick rests after a second of stillness.
+  test::ProcessEventsFor(1500);
+  const long long before = wakeUps();
+  test::ProcessEventsFor(3000);
+  EXPECT_LE(wakeUps() - before, 3) << "wake-ups over 3 s with the pointer still";
 }
 
 TEST_F(Picker, WithoutAnXDisplayItSaysSoInOneLine) {

@@ -2,9 +2,14 @@
 // read back from the painted controls.
 #include "tests/gui/mainwindowfixture.h"
 
+#include "gui/livedisplay.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
+
+#include <cstdlib>
 
 namespace huevane::test {
 namespace {
@@ -73,6 +78,53 @@ TEST_F(LiveDisplay, MinimisedWindowIgnoresTheTick) {
   EXPECT_EQ(Control<QLabel>("lbPosition")->text(), QStringLiteral("Position"));
 }
 
+TEST_F(LiveDisplay, AStillPointerRestsTheTickAndAMoveWakesIt) {
+  prepareSampler = [](TFakeSampler &fake) { fake.Watches = true; };
+  Create();
+  window->show();
+  QApplication::processEvents();
+  QTimer *timer = Control<QTimer>("Timer");
+  timer->start();
+  MoveTo(200, 100);
+  sampler->CursorReads = sampler->PixelReads = 0;
+
+  // Still ticks read the pointer only, until the tick rests and reads nothing at all.
+  for (int i = 0; i < TLiveDisplay::kStillTicksBeforeRest; ++i) Tick();
+  EXPECT_FALSE(timer->isActive());
+  EXPECT_TRUE(sampler->Watching());
+  EXPECT_EQ(sampler->CursorReads, TLiveDisplay::kStillTicksBeforeRest);
+  EXPECT_EQ(sampler->PixelReads, 0);
+  QApplication::processEvents();
+
+  // A move shows at once, and the tick runs again.
+  sampler->SetCursorPos(QPoint(201, 100));
+  EXPECT_EQ(Control<QLabel>("lbPosition")->text(), QStringLiteral("[201, 100]"));
+  EXPECT_EQ(window->CursorColor(), PatternColor(201, 100));
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_FALSE(sampler->Watching());
+
+  // A pick after rest takes the pointer's own place.
+  for (int i = 0; i < TLiveDisplay::kStillTicksBeforeRest; ++i) Tick();
+  ASSERT_FALSE(timer->isActive());
+  sampler->PressHotKey();
+  QApplication::processEvents();
+  EXPECT_EQ(window->CurrentColor(), PatternColor(201, 100));
+
+  // Minimised: frozen, with neither timer nor watch; back again, it follows at once.
+  window->showMinimized();
+  QApplication::processEvents();
+  Tick();
+  EXPECT_FALSE(timer->isActive());
+  EXPECT_FALSE(sampler->Watching());
+  sampler->SetCursorPos(QPoint(300, 50));
+  EXPECT_EQ(window->CursorPos(), QPoint(201, 100));
+  window->showNormal();
+  QApplication::processEvents();
+  EXPECT_EQ(window->CursorPos(), QPoint(300, 50));
+  EXPECT_TRUE(timer->isActive());
+  timer->stop();
+}
+
 TEST_F(LiveDisplay, SwatchIsFramedColourWithTheAreaLabel) {
   Create();
   Action("acColorPickingArea3Px")->trigger();
@@ -96,6 +148,35 @@ TEST_F(LiveDisplay, SwatchIsFramedColourWithTheAreaLabel) {
   const QImage plain = Grab(Control("pbColor"));
   for (int y = 1; y < 53; ++y)
     for (int x = 1; x < 74; ++x) ASSERT_EQ(PixelAt(plain, x, y), window->CursorColor()) << x << "," << y;
+}
+
+TEST_F(LiveDisplay, AreaLabelIsInTheSwatchsContrastColour) {
+  Create();
+  // Near (0, 0) the pattern is almost black; at (200, 150) its green is high.
+  const struct {
+    QPoint at;
+    const char *area;
+    TColor ink;
+  } cases[] = {{{2, 2}, "acColorPickingArea3Px", clWhite},
+               {{3, 3}, "acColorPickingArea5Px", clWhite},
+               {{200, 150}, "acColorPickingArea3Px", clBlack}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.area);
+    Action(c.area)->trigger();
+    MoveTo(c.at.x(), c.at.y());
+    const QImage swatch = Grab(Control("pbColor"));
+    // Near the ink, far from the swatch's colour (the glyphs' edges are blended).
+    auto near = [](TColor a, TColor b) {
+      for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 60) return false;
+      return true;
+    };
+    ASSERT_FALSE(near(window->CursorColor(), c.ink));
+    int inked = 0;
+    for (int y = 18; y < 36; ++y)
+      for (int x = 10; x < 65; ++x) inked += near(PixelAt(swatch, x, y), c.ink);
+    EXPECT_GT(inked, 10) << "label pixels in the contrast colour at " << c.at.x() << "," << c.at.y();
+  }
 }
 
 TEST_F(LiveDisplay, NoSampleAreaGivesBlackWithoutReading) {

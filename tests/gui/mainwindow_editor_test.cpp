@@ -95,6 +95,19 @@ TEST_F(Editor, SliderMovesMixOnlyTheCurrentColour) {
   EXPECT_EQ(window->ColorList().Count(), 1u);
 }
 
+TEST_F(Editor, AClickOnASlidersTrackStepsItByOne) {
+  CreateInMode(0);
+  window->SetCurrentColor(Rgb(100, 0, 0), true);
+  window->show();
+  auto *bar = Control<QScrollBar>("sbRValue");
+  const int y = bar->height() / 2;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 20, y));  // right of the thumb
+  EXPECT_EQ(bar->value(), 101);
+  EXPECT_EQ(window->CurrentColor(), Rgb(101, 0, 0));
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(20, y));  // left of it
+  EXPECT_EQ(bar->value(), 100);
+}
+
 TEST_F(Editor, StartsWhiteWithTheHintAndNoSelectedModeLeavesSlidersAlone) {
   CreateInMode(0);
   // Restoring the mode ran the sliders over the no-colour value: white, labels written.
@@ -198,9 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TTypedCase{"0x#C86432", false, 0}, TTypedCase{"123456", true, Rgb(18, 52, 86)},
                       TTypedCase{"1,2,34", true, Rgb(1, 2, 34)}, TTypedCase{"  200 100 50  ", true, Rgb(200, 100, 50)},
                       TTypedCase{"14, 153, 125", true, Rgb(14, 153, 125)}, TTypedCase{"#200, 100, 50", false, 0},
-                      TTypedCase{"200, 100", false, 0}, TTypedCase{"20° 75% 78%", false, 0},
-                      TTypedCase{"0.78, 0.39, 0.20", false, 0}, TTypedCase{"200,,50", false, 0},
-                      TTypedCase{"", false, 0}));
+                      TTypedCase{"200, 100", false, 0}, TTypedCase{"20° 75% 78%", true, Rgb(199, 99, 50)},
+                      TTypedCase{"0.78, 0.39, 0.20", true, Rgb(199, 99, 51)}, TTypedCase{"200,,50", false, 0},
+                      TTypedCase{"rgb(200 100 50)", true, Rgb(200, 100, 50)}, TTypedCase{"tomato", true, Rgb(255, 99, 71)},
+                      TTypedCase{"rgb(0 0 0 / 50%)", false, 0}, TTypedCase{"", false, 0}));
 
 TEST_F(Editor, TypingIsLimitedButProgramTextsAreShownWhole) {
   Create();

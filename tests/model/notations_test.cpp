@@ -47,7 +47,7 @@ TEST(FormatColorText, OptionsAndIndexOutsideTheList) {
   EXPECT_EQ(FormatColorText(Rgb(200, 100, 50), ntHex, false), "0xC86432");  // HTML only
   EXPECT_EQ(FormatColorText(Rgb(200, 100, 50), ntRgb01, true, ","), "0,78, 0,39, 0,20");
   EXPECT_EQ(FormatColorText(clNoColor, ntHtml, true), "#FFFFFF");
-  for (int n : {-1, 9, 100}) EXPECT_EQ(FormatColorText(Rgb(1, 2, 3), n, true), "") << n;
+  for (int n : {-1, kWrittenNotationCount, 100}) EXPECT_EQ(FormatColorText(Rgb(1, 2, 3), n, true), "") << n;
 }
 
 // "%.2f" of byte / 255, written without printf: compare with printf for all bytes.
@@ -105,9 +105,6 @@ TEST(ParseTypedColor, UnreadableTexts) {
       "C864321",           // seven
       "#C8643G",
       "200, 100",          // two numbers
-      "0 50 75 22",        // four
-      "20° 75% 78%",
-      "0.78, 0.39, 0.20",  // fractions
       "200,,50",           // empty middle item
       "200, 100, 50,",     // empty last item
       ",200, 100, 50",
@@ -121,6 +118,16 @@ TEST(ParseTypedColor, UnreadableTexts) {
       "\"200\"\"\", 1, 2", // "" inside a quote is a quote character
       "\"200, 1, 2",       // unterminated quote runs to the end
       "# C86432",
+      "20° 75%",           // the notations that round, short or out of range
+      "361° 75% 78%",
+      "20° 101% 78%",
+      "20°, 75% 78%",      // HSL's commas and HSB's blanks mixed
+      "20° 75 78%",
+      "0 50 75 101",
+      "0 50 75 22 1",
+      "1.01, 0.39, 0.20",
+      "0.78; 0.39; 0.20",
+      "0,78, 0,39, 0,20",  // a comma is no decimal separator unless the user's
   };
   for (const char *text : cases) EXPECT_FALSE(ParseTypedColor(text).has_value()) << text;
 }
@@ -130,6 +137,55 @@ TEST(ParseTypedColor, ReadsWhatFormatWrites) {
     for (int n : {ntHtml, ntRgb, ntHex}) {
       EXPECT_EQ(ParseTypedColor(FormatColorText(c, n, true)), c) << n;
       EXPECT_EQ(ParseTypedColor(FormatColorText(c, n, false)), c) << n;
+    }
+  }
+}
+
+// The notations that round are read back by their form. Where several colours write
+// a text, the one nearest its exact value wins: HSB 20° 75% 78% is exactly
+// (198.9, 99.45, 49.7), so (199, 99, 50) rather than the (200, 100, 50) that wrote it.
+TEST(ParseTypedColor, NotationsThatRoundByTheirForm) {
+  const struct {
+    const char *text;
+    const char *separator;
+    TColor expected;
+  } cases[] = {
+      {"20° 75% 78%", ".", Rgb(199, 99, 50)},
+      {"20°, 60%, 49%", ".", Rgb(200, 100, 50)},
+      {"20, 60%, 49%", ".", Rgb(200, 100, 50)},  // the degree sign may be left out
+      {"0 50 75 22", ".", Rgb(199, 99, 50)},
+      {"0% 50% 75% 22%", ".", Rgb(199, 99, 50)},
+      {"0.78, 0.39, 0.20", ".", Rgb(199, 99, 51)},
+      {"0,78, 0,39, 0,20", ",", Rgb(199, 99, 51)},
+      {"0.78, 0,39, 0.2", ",", Rgb(199, 99, 51)},  // either separator
+      {"1, 0.5, 0", ".", Rgb(255, 128, 0)},
+      // No colour writes 360° with hue 0's bytes: the nearest that does.
+      {"360° 100% 100%", ".", Rgb(255, 0, 1)},
+      {"0° 0% 0%", ".", Rgb(0, 0, 0)},
+      {"0 0 0 100", ".", Rgb(0, 0, 0)},
+      // A text no colour writes gives its exact value rounded.
+      {"0.784, 0, 0", ".", Rgb(200, 0, 0)},
+  };
+  for (const auto &c : cases) {
+    const std::optional<TColor> color = ParseTypedColor(c.text, c.separator);
+    ASSERT_TRUE(color.has_value()) << c.text;
+    EXPECT_EQ(*color, c.expected) << c.text << " gave " << std::hex << *color;
+  }
+}
+
+// A few colours of each notation through the text and back (but the byte scales of
+// HSL, which read as RGB); the whole cube is
+// checked by notation_roundtrip_check.
+TEST(ParseTypedColor, ReadsBackEveryNotation) {
+  for (TColor c : {Rgb(0, 0, 0), Rgb(200, 100, 50), Rgb(255, 0, 1), Rgb(1, 2, 3), Rgb(254, 255, 255)}) {
+    for (int n = 0; n < kWrittenNotationCount; ++n) {
+      if (n == ntHsl255 || n == ntHsl240) continue;  // three whole numbers stay RGB
+      for (const char *separator : {".", ","}) {
+        const std::string text = FormatColorText(c, n, true, separator);
+        const std::optional<TColor> back = ParseTypedColor(text, separator);
+        ASSERT_TRUE(back.has_value()) << text;
+        EXPECT_EQ(FormatColorText(*back, n, true, separator), text);
+      }
     }
   }
 }

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,23 +40,31 @@ TEST(SingleInstance, DisplayKeys) {
 TEST(SingleInstance, DirectoryIsPrivateToTheUser) {
   QTemporaryDir tmp;
   const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR"), oldTmp = qgetenv("TMPDIR");
-  qputenv("XDG_RUNTIME_DIR", (tmp.path() + "/runtime").toLocal8Bit());
-  QDir().mkdir(tmp.path() + "/runtime");
-  EXPECT_EQ(TSingleInstance::DefaultDirectory(), tmp.path() + "/runtime");
-
-  // Without a runtime folder: a folder of our own in the temporary directory ...
-  qunsetenv("XDG_RUNTIME_DIR");
+  const QString runtime = tmp.path() + "/runtime";
+  qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+  QDir().mkdir(runtime);
+  ::chmod(QFile::encodeName(runtime).constData(), 0700);
   qputenv("TMPDIR", tmp.path().toLocal8Bit());
+  EXPECT_EQ(TSingleInstance::DefaultDirectory(), runtime);
+
+  // A runtime folder others may enter is passed over for a folder of our own in the
+  // temporary directory, as is no runtime folder at all ...
   const QString own = tmp.path() + QStringLiteral("/huevane-%1").arg(::getuid());
+  ::chmod(QFile::encodeName(runtime).constData(), 0755);
+  EXPECT_EQ(TSingleInstance::DefaultDirectory(), own);
+  qunsetenv("XDG_RUNTIME_DIR");
   EXPECT_EQ(TSingleInstance::DefaultDirectory(), own);
   struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(own).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
-  // ... which is refused when others may write into it.
+  // ... which is refused when others may write into it, saying why in one line.
   ::chmod(QFile::encodeName(own).constData(), 0777);
+  qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
   QString problem;
   EXPECT_TRUE(TSingleInstance::DefaultDirectory(&problem).isEmpty());
-  EXPECT_TRUE(problem.contains(own)) << problem.toStdString();
+  EXPECT_TRUE(problem.contains(own + " is not a private folder of this user: mode 0777")) << problem.toStdString();
+  EXPECT_TRUE(problem.contains("XDG_RUNTIME_DIR " + runtime + ": mode 0755")) << problem.toStdString();
+  EXPECT_FALSE(problem.contains('\n'));
 
   qputenv("XDG_RUNTIME_DIR", oldRuntime);
   if (oldRuntime.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
@@ -84,6 +95,48 @@ TEST(SingleInstance, PrimaryAnswersOnlyTheRaiseRequest) {
   // answer because the primary's thread is the one waiting.
   TSingleInstance second(tmp.path(), "huevane-test");
   EXPECT_EQ(second.Claim(300), TSingleInstance::TRole::NoAnswer);
+}
+
+TEST(SingleInstance, AnUnreadableLockIsStale) {
+  EnsureApp();
+  for (const QByteArray &content : {QByteArray(), QByteArray("garbage\n"), QByteArray("\0\0\0", 3)}) {
+    QTemporaryDir tmp;
+    TSingleInstance instance(tmp.path(), "huevane-test");
+    QFile lock(instance.LockPath());
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(content);
+    lock.close();
+    EXPECT_EQ(instance.Claim(3000), TSingleInstance::TRole::Primary) << content.toHex().toStdString();
+  }
+}
+
+TEST(SingleInstance, ClientsThatSayNothingAreDroppedAndCapped) {
+  EnsureApp();
+  QTemporaryDir tmp;
+  TSingleInstance primary(tmp.path(), "huevane-test");
+  ASSERT_EQ(primary.Claim(1000), TSingleInstance::TRole::Primary);
+  int raised = 0;
+  QObject::connect(&primary, &TSingleInstance::RaiseRequested, [&] { ++raised; });
+
+  // Silent clients fill the guard up to its cap and no further ...
+  std::vector<std::unique_ptr<QLocalSocket>> silent;
+  for (int i = 0; i < TSingleInstance::kMaxClients + 4; ++i) {
+    silent.push_back(std::make_unique<QLocalSocket>());
+    silent.back()->connectToServer(primary.SocketPath());
+  }
+  test::ProcessEventsFor(300);
+  EXPECT_EQ(primary.ClientCount(), TSingleInstance::kMaxClients);
+  // ... and are dropped once their time is up, after which a start is answered again.
+  EXPECT_TRUE(test::WaitUntil([&] { return primary.ClientCount() == 0; }, TSingleInstance::kClientTimeoutMs + 2000));
+  for (const auto &s : silent) {
+    EXPECT_TRUE(test::WaitUntil([&] { return s->state() == QLocalSocket::UnconnectedState; }, 1000));
+  }
+  QLocalSocket good;
+  good.connectToServer(primary.SocketPath());
+  good.write("raise\n");
+  ASSERT_TRUE(test::WaitUntil([&] { return good.canReadLine(); }));
+  EXPECT_EQ(good.readLine(), "ok\n");
+  EXPECT_EQ(raised, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -135,4 +136,39 @@ TEST_F(ColorListFile, FailedSaveNamesTheFileAndKeepsTheOldOne) {
   EXPECT_EQ(ReadAll(old), "old contents\r\n");
   EXPECT_TRUE(QFileInfo(Path("folder.txt")).isDir());
   EXPECT_EQ(list.Count(), 4u);
+}
+
+// The three palette forms go through the same safe writer; the GIMP palette takes its
+// name from the file, and opening reads a palette by its content, whatever its name.
+TEST_F(ColorListFile, PalettesSaveAndAPaletteLoadsByContent) {
+  QString error;
+  ASSERT_TRUE(SaveColorListAsGimpPalette(Path("My colours.v2.gpl"), list, comments, &error)) << error.toStdString();
+  EXPECT_EQ(ReadAll(Path("My colours.v2.gpl")),
+            "GIMP Palette\nName: My colours.v2\nColumns: 0\n#\n"
+            "255 128   0\tSky\n  0   0 255\t<script>alert(1)</script>\n255 128   0\tSky\n  0   0   0\t#000000\n");
+  ASSERT_TRUE(SaveColorListAsCssProperties(Path("list.css"), list, comments, &error));
+  EXPECT_EQ(ReadAll(Path("list.css")),
+            ":root {\n  --sky: #ff8000;\n  --script-alert-1-script: #0000ff;\n  --sky-2: #ff8000;\n"
+            "  --color-4: #000000;\n}\n");
+  ASSERT_TRUE(SaveColorListAsJson(Path("list.json"), list, comments, &error));
+  EXPECT_TRUE(ReadAll(Path("list.json")).startsWith("[\n  {\"hex\": \"#FF8000\", \"rgb\": [255, 128, 0], \"comment\": \"Sky\"},\n"));
+
+  ASSERT_TRUE(QFile::copy(Path("My colours.v2.gpl"), Path("palette.txt")));
+  TColorList loaded;
+  TComments loadedComments;
+  const TColorListLoad result = LoadColorList(Path("palette.txt"), loaded, loadedComments);
+  EXPECT_EQ(result.status, TLoadStatus::Loaded);
+  EXPECT_EQ(Colors(loaded), Colors(list));
+  EXPECT_EQ(loadedComments.GetComment(kBlue), "<script>alert(1)</script>");
+  EXPECT_EQ(loadedComments.GetComment(0), "");
+
+  WriteAll(Path("bad.gpl"), "GIMP Palette\n255 128 0 Sky\nnot a colour\n0 0 255\n");
+  const TColorListLoad bad = LoadColorList(Path("bad.gpl"), loaded, loadedComments);
+  EXPECT_EQ(bad.status, TLoadStatus::Failed);
+  EXPECT_EQ(bad.error, Path("bad.gpl") + " is not a correct colour list file");
+  EXPECT_EQ(Colors(loaded), std::vector<TColor>{kOrange});
+
+  // A failed save names the file, as for a list.
+  EXPECT_FALSE(SaveColorListAsJson(Path("missing/list.json"), list, comments, &error));
+  EXPECT_TRUE(error.contains("list.json")) << error.toStdString();
 }

@@ -1,6 +1,7 @@
 #include "tests/support/fakesampler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace huevane::test {
 
@@ -26,6 +27,15 @@ void TFakeSampler::DrawMagnified(const TRect &source, const TRect &dest, QPainte
 void TFakeSampler::SetCursorPos(QPoint pos) {
   if (FScreen.isNull()) return;
   FCursor = QPoint(std::clamp(pos.x(), 0, FScreen.width() - 1), std::clamp(pos.y(), 0, FScreen.height() - 1));
+  // Called at once, which the tests can follow more easily than a queued call.
+  if (FWatcher && FCursor != FWatchFrom) std::exchange(FWatcher, {})();
+}
+
+bool TFakeSampler::WatchPointer(QPoint from, std::function<void()> moved) {
+  if (!Watches) return false;
+  FWatchFrom = from;
+  FWatcher = std::move(moved);
+  return true;
 }
 
 TRect TFakeSampler::Bounds() { return TRect{0, 0, FScreen.width(), FScreen.height()}; }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPoint>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,13 @@ public:
     return FCursor;
   }
   void SetCursorPos(QPoint pos) override;
+  // With Watches set, the pointer watch: SetCursorPos away from the watched point calls
+  // the watcher from the event loop.
+  bool WatchPointer(QPoint from, std::function<void()> moved) override;
+  void StopWatchingPointer() override { FWatcher = {}; }
+  bool CanWatchPointer() override { return Watches; }
+  bool Watches = false;
+  bool Watching() const { return static_cast<bool>(FWatcher); }
 
   TRect Bounds() override;
   bool ReadInside(const TRect &rect, TColor *out) override;
@@ -54,6 +62,9 @@ private:
   QImage FScreen;
   QPoint FCursor;
   bool FRegistered = false;
+  QPoint FWatchFrom;
+  std::function<void()> FWatcher;
+
 };
 
 }  // namespace huevane::test
