@@ -109,18 +109,24 @@ protected:
     Keys(QStringList{"Right"} + path);         // Tools, the second
   }
 
+  // Starts the picker in English (no first-run language dialog); its main window's id.
+  void StartPicker(qulonglong *main) {
+    const QString config = env.value("XDG_CONFIG_HOME") + "/Huevane";
+    ASSERT_TRUE(QDir().mkpath(config));
+    test::WriteAll(config + "/Huevane.cfg", "[Main]\r\nLanguage=English\r\n");
+    picker = std::make_unique<QProcess>();
+    ASSERT_TRUE(test::StartPicker(*picker, env));
+    *main = OnlyWindowTitled(test::kPickerTitle, 15000);
+    ASSERT_NE(*main, 0u) << "no main window";
+  }
+
   std::unique_ptr<QProcess> wm;
   std::unique_ptr<QProcess> picker;
 };
 
 TEST_F(PickerWindows, WheelStaysInFrontAndBothWindowsOpenBesideAndCloseWithEsc) {
-  const QString config = env.value("XDG_CONFIG_HOME") + "/Huevane";
-  ASSERT_TRUE(QDir().mkpath(config));
-  test::WriteAll(config + "/Huevane.cfg", "[Main]\r\nLanguage=English\r\n");
-  picker = std::make_unique<QProcess>();
-  ASSERT_TRUE(test::StartPicker(*picker, env));
-  const qulonglong main = OnlyWindowTitled(test::kPickerTitle, 15000);
-  ASSERT_NE(main, 0u) << "no main window";
+  qulonglong main = 0;
+  ASSERT_NO_FATAL_FAILURE(StartPicker(&main));
   const QRect mainRect = Geometry(main);
 
   // Two colours picked with the hotkey, from patches in the far corner.
@@ -165,13 +171,8 @@ TEST_F(PickerWindows, WheelStaysInFrontAndBothWindowsOpenBesideAndCloseWithEsc) 
 }
 
 TEST_F(PickerWindows, CopyValueClickedCopiesThePartSelectedAndTheWindowHasNoMaximiseButton) {
-  const QString config = env.value("XDG_CONFIG_HOME") + "/Huevane";
-  ASSERT_TRUE(QDir().mkpath(config));
-  test::WriteAll(config + "/Huevane.cfg", "[Main]\r\nLanguage=English\r\n");
-  picker = std::make_unique<QProcess>();
-  ASSERT_TRUE(test::StartPicker(*picker, env));
-  const qulonglong main = OnlyWindowTitled(test::kPickerTitle, 15000);
-  ASSERT_NE(main, 0u) << "no main window";
+  qulonglong main = 0;
+  ASSERT_NO_FATAL_FAILURE(StartPicker(&main));
   const QRect mainRect = Geometry(main);
 
   // The Motif hints Qt writes for the window manager: no maximise function or button.

@@ -95,14 +95,18 @@ TEST(AtomicFileKilled, LeavesTheOldContentTheNewOrACopyThatIsPutBack) {
     ASSERT_TRUE(QDir().mkpath(state));
     WriteAll(target, kOld);
     WriteAll(source, kNew);
-    if (c.way == HardLinked) ASSERT_EQ(link(QFile::encodeName(target), QFile::encodeName(folder + "/other")), 0);
+    if (c.way == HardLinked) {
+      ASSERT_EQ(link(QFile::encodeName(target), QFile::encodeName(folder + "/other")), 0);
+    }
     const bool dropPrivileges = c.way == LockedFolder;
     if (dropPrivileges && geteuid() == 0) {
       for (const QString &path : {folder, state, target, source}) {
         ASSERT_EQ(chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
       }
     }
-    if (c.way == LockedFolder) ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    if (c.way == LockedFolder) {
+      ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    }
 
     const TProbe killed = RunProbe({"write", target, source}, dropPrivileges, c.killAfter, state);
     ASSERT_TRUE(killed.killed) << "exit " << killed.exitCode << ": " << killed.err.toStdString();
@@ -110,7 +114,9 @@ TEST(AtomicFileKilled, LeavesTheOldContentTheNewOrACopyThatIsPutBack) {
     // Either content, or a copy of the old one waits to be put back.
     const QByteArray after = ReadAll(target);
     const bool copyLeft = QFile::exists(target + ".huevane-backup") || !CopiesIn(state).isEmpty();
-    if (c.killAfter < kOld.size()) EXPECT_EQ(after, kOld);
+    if (c.killAfter < kOld.size()) {
+      EXPECT_EQ(after, kOld);
+    }
     EXPECT_TRUE(after == kOld || after == kNew || copyLeft) << after.size() << " bytes, no copy";
 
     if (c.then == Recover) {
@@ -123,7 +129,9 @@ TEST(AtomicFileKilled, LeavesTheOldContentTheNewOrACopyThatIsPutBack) {
     }
     EXPECT_FALSE(QFile::exists(target + ".huevane-backup"));
     EXPECT_EQ(CopiesIn(state), QStringList{});
-    if (c.way == HardLinked) EXPECT_EQ(ReadAll(folder + "/other"), ReadAll(target));
+    if (c.way == HardLinked) {
+      EXPECT_EQ(ReadAll(folder + "/other"), ReadAll(target));
+    }
     chmod(QFile::encodeName(folder).constData(), 0755);
   }
 }
