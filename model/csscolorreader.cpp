@@ -16,6 +16,7 @@ namespace {
 
 using detail::HexDigitValue;
 using detail::IsBlank;
+using detail::IsAsciiLetter;
 
 using Int = __int128;
 constexpr Int kUnit = 1'000'000'000;  // numbers are held in units of 1e-9
@@ -290,6 +291,9 @@ std::optional<TColor> ReadHash(std::string_view digits) {
 }  // namespace
 
 std::optional<TColor> ReadCssColor(std::string_view text) {
+  // Every CSS form starts with '#' or a letter: other texts (the common three numbers)
+  // are turned away before the lower-case copy, which would cost an allocation a line.
+  if (text.empty() || (text.front() != '#' && !IsAsciiLetter(text.front()))) return std::nullopt;
   const std::string lower = Lower(text);
   std::string_view t = lower;
   if (!t.empty() && t.front() == '#') return ReadHash(t.substr(1));

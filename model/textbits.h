@@ -23,6 +23,8 @@ inline int HexDigitValue(char c) {
   return -1;
 }
 
+inline bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 // Bytes 0..32 (controls and the space) count as blanks.
 inline bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
