@@ -46,7 +46,14 @@ struct TChoiceRow {
 };
 
 // When a command is enabled, in terms of the colour list.
-enum class TEnabledWhen : std::uint8_t { Always, ListHasColours, ColourSelected, ListHasTwoColours };
+enum class TEnabledWhen : std::uint8_t {
+  Always,
+  ListHasColours,
+  ColourSelected,
+  ListHasTwoColours,
+  ListChangeToUndo,
+  ListChangeToRedo,
+};
 
 using TCommandHandler = void (TfmColorPicker::*)();
 
@@ -55,11 +62,12 @@ struct TCommandRow {
   const char *Caption;                   // English caption, the language table's key
   TMenuId Menu;                          // menus list their commands in table order
   bool Translated = true;                // false: the caption is the same in every language
+  bool AdditionalCaption = false;        // translated by the additional texts, not the language table
   TChoice Choice = TChoice::None;
   int Value = 0;                         // the choice's value
   bool Checkable = false;                // a check mark of its own
   bool TSettings::*Setting = nullptr;    // where that check mark is kept between runs
-  const char *Shortcut = "";             // as QKeySequence reads it
+  const char *Shortcut = "";             // as QKeySequence reads it; alternatives apart by "; "
   TEnabledWhen Enabled = TEnabledWhen::Always;
   TCommandHandler Execute = nullptr;     // null for choices: checking them is all they do
 };

@@ -45,6 +45,7 @@ TfmColorPicker::TfmColorPicker(TPickerEnvironment environment, QWidget *parent)
   setFont(font);
   // The comment map exists before the controls that show it; it is emptied at step 6.
   FComments = std::make_unique<TComments>();
+  FHistory = std::make_unique<TListHistory>(FColorList, *FComments);
   CreateControls();
   CreateCommands();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -95,6 +96,7 @@ TfmColorPicker::~TfmColorPicker() {
   // 4. The list view reads the comments while it lives.
   delete FListView;
   FListView = nullptr;
+  FHistory.reset();
   FComments.reset();
 }
 

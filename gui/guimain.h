@@ -16,6 +16,7 @@
 
 #include "gui/commands.h"
 #include "model/colorlist.h"
+#include "model/listhistory.h"
 #include "model/colormodel.h"
 #include "platform/os.h"
 
@@ -41,6 +42,7 @@ class TLiveDisplay;
 
 namespace huevane {
 class TColorListView;
+struct TListFileType;
 struct TStillCapture;
 class TRecoveryCopy;
 }  // namespace huevane
@@ -145,8 +147,12 @@ private:
   // The colour list.
   int SelectedListIndex() const;
   void AddToList(huevane::TColor color);
-  // The list file at `fileName` replaces the list; a bad file is reported (modally).
-  void LoadColorList(const QString &fileName);
+  // The file at `fileName` (of `type`, null for a colour list file) replaces the list as
+  // one step that can be undone; a bad file is reported (modally). True when replaced.
+  bool LoadColorList(const QString &fileName, const huevane::TListFileType *type = nullptr);
+  // After each change of the list, made or undone: the view, the enabling rules and the
+  // copy of unsaved colours follow it.
+  void ShowListChange(huevane::TListChange change);
   void ListClick(int index);
 
   // Command handlers.
@@ -165,6 +171,8 @@ private:
   void acCopyExecute();
   void acCommentExecute();
   void acDeleteExecute();
+  void acUndoExecute();
+  void acRedoExecute();
   void bbCopyClick();
   void bbExpandClick();
   void ShowWheelOf(int kind);
@@ -186,6 +194,8 @@ private:
   bool FCollapsed = true;
   huevane::TColorList FColorList;
   std::unique_ptr<huevane::TComments> FComments;
+  // Every change to the list and comments goes through it.
+  std::unique_ptr<huevane::TListHistory> FHistory;
   std::unique_ptr<huevane::TRecoveryCopy> FRecovery;
   // The file dialogs remember the last filter chosen.
   int FListFilterIndex = 0;

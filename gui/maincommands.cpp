@@ -93,6 +93,10 @@ std::span<const TCommandRow> TfmColorPicker::CommandRows() {
                   .Enabled = E::ColourSelected, .Execute = &W::acCommentExecute},
       TCommandRow{.Name = "acDelete", .Caption = "Delete Colour", .Menu = M::ListPopup,
                   .Enabled = E::ColourSelected, .Execute = &W::acDeleteExecute},
+      TCommandRow{.Name = "acUndo", .Caption = "Undo", .Menu = M::ListPopup, .AdditionalCaption = true,
+                  .Shortcut = "Ctrl+Z", .Enabled = E::ListChangeToUndo, .Execute = &W::acUndoExecute},
+      TCommandRow{.Name = "acRedo", .Caption = "Redo", .Menu = M::ListPopup, .AdditionalCaption = true,
+                  .Shortcut = "Ctrl+Shift+Z; Ctrl+Y", .Enabled = E::ListChangeToRedo, .Execute = &W::acRedoExecute},
   };
   return kRows;
 }

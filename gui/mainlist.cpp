@@ -2,6 +2,7 @@
 // list's files.
 #include "gui/colorlistview.h"
 #include "gui/guimain.h"
+#include "gui/listfiletypes.h"
 #include "gui/recoverycopy.h"
 #include "gui/userdialogs.h"
 #include "lang/guilang.h"
@@ -17,10 +18,34 @@ using namespace huevane;
 int TfmColorPicker::SelectedListIndex() const { return FListView->SelectedIndex(); }
 
 void TfmColorPicker::AddToList(TColor color) {
-  FColorList.InsertTop(color);
-  FListView->EntryInsertedAtTop();
+  FHistory->InsertTop(color);
+  ShowListChange({TListChange::Inserted, 0});
+}
+
+void TfmColorPicker::ShowListChange(TListChange change) {
+  switch (change.kind) {
+    case TListChange::None: return;
+    case TListChange::Inserted:
+      if (change.index == 0) {
+        FListView->EntryInsertedAtTop();
+      } else {
+        // An entry put back by an undo comes back selected.
+        FListView->ListChanged();
+        FListView->SetSelectedIndex(static_cast<int>(change.index));
+      }
+      break;
+    case TListChange::Removed: FListView->EntryRemoved(static_cast<int>(change.index)); break;
+    case TListChange::Replaced: FListView->ListReset(); break;
+    case TListChange::Relabelled: FListView->Relabel(); break;
+  }
   UpdateActions();
-  if (FRecovery) FRecovery->ListChanged();
+  if (!FRecovery) return;
+  // Undone back to what a file holds, the list has no unsaved colours.
+  if (FHistory->AtSaved()) {
+    FRecovery->ListSaved();
+  } else {
+    FRecovery->ListChanged();
+  }
 }
 
 void TfmColorPicker::ListClick(int) {
@@ -42,28 +67,27 @@ void TfmColorPicker::acCommentExecute() {
   QString text = QString::fromStdString(FComments->GetComment(color));
   if (!TUserDialogs::InputQuery(this, Command("acComment")->text(), QString(), text)) return;
   // Stored even when empty or unchanged: every entry of the colour shows it.
-  FComments->SetComment(color, text.toStdString());
-  FListView->Relabel();
-  if (FRecovery) FRecovery->ListChanged();
+  FHistory->SetComment(color, text.toStdString());
+  ShowListChange({TListChange::Relabelled});
 }
 
 void TfmColorPicker::acDeleteExecute() {
   // One entry at most is selected.
   const int i = SelectedListIndex();
   if (i < 0) return;
-  FColorList.Delete(static_cast<std::size_t>(i));
-  FListView->EntryRemoved(i);
-  UpdateActions();
-  if (FRecovery) FRecovery->ListChanged();
+  FHistory->Delete(static_cast<std::size_t>(i));
+  ShowListChange({TListChange::Removed, static_cast<std::size_t>(i)});
 }
 
 void TfmColorPicker::acClearExecute() {
   // The comments stay: a colour picked again finds its comment.
-  FColorList.Clear();
-  FListView->ListReset();
-  UpdateActions();
-  if (FRecovery) FRecovery->ListChanged();
+  FHistory->Clear();
+  ShowListChange({TListChange::Replaced});
 }
+
+void TfmColorPicker::acUndoExecute() { ShowListChange(FHistory->Undo()); }
+
+void TfmColorPicker::acRedoExecute() { ShowListChange(FHistory->Redo()); }
 
 void TfmColorPicker::bbCopyClick() {
   if (FValueBox->selectionLength() <= 0) FValueBox->selectAll();
@@ -72,49 +96,55 @@ void TfmColorPicker::bbCopyClick() {
 
 // ---- Files --------------------------------------------------------------------------
 
-namespace {
-
-QStringList ListFilters(bool withHtml) {
-  QStringList filters{Tr("Colour List") + QStringLiteral(" (*.txt)")};
-  if (withHtml) filters << QStringLiteral("HTML (*.htm)");
-  return filters;
-}
-
-}  // namespace
-
-void TfmColorPicker::LoadColorList(const QString &fileName) {
-  const TColorListLoad load = huevane::LoadColorList(fileName, FColorList, *FComments);
-  if (load.status != TLoadStatus::NoFile) {
-    FListView->ListReset();
-    UpdateActions();
-    // What the list now holds is in that file.
-    if (FRecovery) FRecovery->ListSaved();
+bool TfmColorPicker::LoadColorList(const QString &fileName, const TListFileType *type) {
+  TColorList list;
+  TComments comments;
+  const TColorListLoad load = (type != nullptr ? type->Read : huevane::LoadColorList)(fileName, list, comments);
+  // A file of which not one entry could be read leaves the list as it was.
+  if (load.Replaced()) {
+    FHistory->Replace(std::move(list), std::move(comments));
+    ShowListChange({TListChange::Replaced});
   }
   if (load.status == TLoadStatus::Failed) {
     TUserDialogs::Message(this, QMessageBox::Critical, QString(), load.error);
   }
+  return load.Replaced();
 }
 
 void TfmColorPicker::acOpenExecute() {
+  const std::vector<const TListFileType *> types = OpenFileTypes();
   int filter = 0;
-  const QString name = TUserDialogs::OpenFileName(this, QString(), ListFilters(false), filter);
-  if (!name.isEmpty()) LoadColorList(name);
+  const QString name = TUserDialogs::OpenFileName(this, QString(), FileFilters(types), filter);
+  if (name.isEmpty()) return;
+  const TListFileType &type = *types.at(filter >= 0 && static_cast<std::size_t>(filter) < types.size() ? filter : 0);
+  if (!LoadColorList(name, &type)) return;
+  // What the list now holds is in that file.
+  if (type.KeepsEverything) {
+    FHistory->MarkSaved();
+    if (FRecovery) FRecovery->ListSaved();
+  }
 }
 
 void TfmColorPicker::acSaveExecute() {
   if (FColorList.Empty()) return;
+  const std::vector<const TListFileType *> types = SaveFileTypes();
+  QStringList suffixes;
+  for (const TListFileType *type : types) suffixes << QLatin1String(type->Suffix);
   int filter = FListFilterIndex;
-  const QString name = TUserDialogs::SaveFileName(this, QString(), ListFilters(true), filter, QStringLiteral("txt"));
+  QString name = TUserDialogs::SaveFileName(this, QString(), FileFilters(types), filter, suffixes);
   if (name.isEmpty()) return;
   // The chosen type, not the typed extension, decides the form.
-  if (filter != 0 && filter != 1) return;
+  if (filter < 0 || static_cast<std::size_t>(filter) >= types.size()) return;
   FListFilterIndex = filter;
+  const TListFileType &type = *types[static_cast<std::size_t>(filter)];
+  name = WithSuffix(name, type);
   QString error;
-  if (!SaveColorList(name, filter == 1, FColorList, *FComments,
-                     [this](TColor c) { return FormatColor(c).toStdString(); }, &error)) {
+  if (!type.Write(name, FColorList, *FComments, [this](TColor c) { return FormatColor(c).toStdString(); },
+                  &error)) {
     TUserDialogs::Message(this, QMessageBox::Critical, QString(), error);
-  } else if (filter == 0 && FRecovery) {
-    // Only the text form can be loaded again; an HTML page keeps the copy.
-    FRecovery->ListSaved();
+  } else if (type.KeepsEverything) {
+    // An HTML page cannot be opened again: the copy stays.
+    FHistory->MarkSaved();
+    if (FRecovery) FRecovery->ListSaved();
   }
 }

@@ -62,7 +62,9 @@ void TfmColorPicker::CreateCommands() {
     action->setObjectName(QLatin1String(row.Name));
     action->setCheckable(row.Checkable || row.Choice != TChoice::None);
     if (*row.Shortcut != '\0') {
-      action->setShortcut(QKeySequence(QString::fromUtf8(row.Shortcut)));
+      QList<QKeySequence> keys;
+      for (const QString &key : QString::fromUtf8(row.Shortcut).split(QStringLiteral("; "))) keys << QKeySequence(key);
+      action->setShortcuts(keys);
       // On the window too, so the key works whatever menu shows the command (a pop-up's would not).
       addAction(action);
     }
@@ -122,6 +124,8 @@ void TfmColorPicker::UpdateActions() {
       case TEnabledWhen::ListHasColours: FCommandActions[i]->setEnabled(count > 0); break;
       case TEnabledWhen::ColourSelected: FCommandActions[i]->setEnabled(selected); break;
       case TEnabledWhen::ListHasTwoColours: FCommandActions[i]->setEnabled(count > 1); break;
+      case TEnabledWhen::ListChangeToUndo: FCommandActions[i]->setEnabled(FHistory->CanUndo()); break;
+      case TEnabledWhen::ListChangeToRedo: FCommandActions[i]->setEnabled(FHistory->CanRedo()); break;
     }
   }
 }

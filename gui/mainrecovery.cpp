@@ -9,6 +9,8 @@
 using namespace huevane;
 
 void TfmColorPicker::StartRecoveryCopy() {
+  // Undo starts from the list the window starts with; restoring the copy is a step.
+  FHistory->Forget();
   FRecovery = std::make_unique<TRecoveryCopy>(FEnvironment.RecoveryPath, [this] {
     return FColorList.Empty() ? std::string() : ColorListText(FColorList, *FComments);
   });

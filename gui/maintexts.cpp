@@ -1,6 +1,7 @@
 // The window's captions and hints in the current language, and the language choice.
 #include "gui/guimain.h"
 #include "gui/guiselectlanguage.h"
+#include "lang/additionaltexts.h"
 #include "lang/guilang.h"
 
 #include <QAction>
@@ -15,7 +16,8 @@ void TfmColorPicker::ApplyTexts() {
   }
   const auto rows = CommandRows();
   for (std::size_t i = 0; i < FCommandActions.size(); ++i) {
-    if (rows[i].Translated) FCommandActions[i]->setText(Tr(rows[i].Caption));
+    if (!rows[i].Translated) continue;
+    FCommandActions[i]->setText(rows[i].AdditionalCaption ? AdditionalText(rows[i].Caption) : Tr(rows[i].Caption));
   }
   FCopyButton->setText(Tr("Copy Value"));
   FCopyButton->setToolTip(Tr("Copy current colour value to clipboard"));

@@ -6,6 +6,7 @@
 #include "gui/guimain.h"
 #include "gui/startmode.h"
 #include "platform/os.h"
+#include "platform/quitsignals.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
@@ -89,11 +90,21 @@ int RunPicker(int argc, char *argv[]) {
       break;
   }
 
+  // Installed before the window, so a signal while it starts waits for the event loop.
+  TQuitSignals quitSignals;
+  if (!quitSignals.Problem().isEmpty()) {
+    Say(QStringLiteral("SIGTERM, SIGHUP and SIGINT will end Huevane without saving its settings (%1).")
+            .arg(quitSignals.Problem()));
+  }
   InstallApplicationIcon();
   // Everything but the program's name: the settings location looks for -ini or /ini.
   TfmColorPicker window(TPickerEnvironment::Default(QApplication::arguments().mid(1)));
   QObject::connect(&instance, &TSingleInstance::RaiseRequested, &window, &TfmColorPicker::RestoreAndRaise);
   QObject::connect(&instance, &TSingleInstance::PickRequested, &window, &TfmColorPicker::PickRequested);
+  // Ends as a confirmed close does, without the question: every event loop ends, dialogs
+  // open at the time among them, and the window's end writes the settings.
+  QObject::connect(&quitSignals, &TQuitSignals::Received, &window, [] { QCoreApplication::exit(0); });
+  quitSignals.Start();
   // Centred on the screen when first shown.
   window.adjustSize();
   if (const QScreen *screen = window.screen()) {

@@ -118,7 +118,7 @@ QString TUserDialogs::OpenFileName(QWidget *parent, const QString &title, const 
 }
 
 QString TUserDialogs::SaveFileName(QWidget *parent, const QString &title, const QStringList &filters,
-                                   int &filterIndex, const QString &defaultSuffix) {
+                                   int &filterIndex, const QStringList &defaultSuffixes) {
   if (auto answer = Intercept({TShownDialog::SaveFile, title, {}, {}, filters})) {
     filterIndex = answer->FilterIndex;
     return answer->Text;
@@ -127,10 +127,15 @@ QString TUserDialogs::SaveFileName(QWidget *parent, const QString &title, const 
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(filters);
-  dialog.setDefaultSuffix(defaultSuffix);
+  // The suffix follows the chosen type, so the overwrite question names the file written.
+  const auto followFilter = [&](const QString &filter) {
+    dialog.setDefaultSuffix(defaultSuffixes.value(filters.indexOf(filter)));
+  };
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
   if (const QString selected = SelectedFilter(filters, filterIndex); !selected.isEmpty()) {
     dialog.selectNameFilter(selected);
   }
+  followFilter(dialog.selectedNameFilter());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
   return dialog.selectedFiles().constFirst();

@@ -63,11 +63,12 @@ public:
   // A one-line text query; true on OK, with `value` in and out.
   static bool InputQuery(QWidget *parent, const QString &title, const QString &prompt, QString &value);
 
-  // File dialogs; the empty name when cancelled. `filterIndex` in and out.
+  // File dialogs; the empty name when cancelled. `filterIndex` in and out. A name typed
+  // without an extension gets the one of the filter chosen (`defaultSuffixes`, one per filter).
   static QString OpenFileName(QWidget *parent, const QString &title, const QStringList &filters,
                               int &filterIndex);
   static QString SaveFileName(QWidget *parent, const QString &title, const QStringList &filters,
-                              int &filterIndex, const QString &defaultSuffix);
+                              int &filterIndex, const QStringList &defaultSuffixes);
 };
 
 }  // namespace huevane

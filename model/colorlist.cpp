@@ -1,9 +1,15 @@
 #include "model/colorlist.h"
 
+#include <algorithm>
+
 namespace huevane {
 
 void TColorList::Delete(std::size_t index) {
   if (index < FColors.size()) FColors.erase(FColors.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void TColorList::InsertAt(std::size_t index, TColor color) {
+  FColors.insert(FColors.begin() + static_cast<std::ptrdiff_t>(std::min(index, FColors.size())), color);
 }
 
 const std::string &TComments::GetComment(TColor color) const {

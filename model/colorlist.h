@@ -23,6 +23,8 @@ class TColorList {
   void InsertTop(TColor color) { FColors.push_front(color); }
   // Loading a file fills the list in file order.
   void Append(TColor color) { FColors.push_back(color); }
+  // Puts an entry back where it was; an index past the end appends.
+  void InsertAt(std::size_t index, TColor color);
   // Out-of-range indices are ignored.
   void Delete(std::size_t index);
   void Clear() { FColors.clear(); }
@@ -40,6 +42,9 @@ class TComments {
   const std::string &GetComment(TColor color) const;
   // Stores the text, replacing any earlier one; "" is stored like any other text.
   void SetComment(TColor color, std::string_view text);
+  // Whether a text is stored for the colour (an empty one counts).
+  bool Has(TColor color) const { return FMap.contains(color); }
+  void Erase(TColor color) { FMap.erase(color); }
   void Clear() { FMap.clear(); }
   std::size_t Count() const { return FMap.size(); }
   // Room for `count` colours, so that loading a long file does not rehash.

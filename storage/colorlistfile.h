@@ -17,18 +17,27 @@ namespace huevane {
 enum class TLoadStatus {
   Loaded,   // the list and comments now hold the file
   NoFile,   // no file of that name (a folder does not count): nothing changed
-  Failed,   // see `error`; what was read before the failure stays in the list
+  Failed,   // see `error`; what was read before the failure is the list, if anything was
 };
 
 struct TColorListLoad {
   TLoadStatus status = TLoadStatus::NoFile;
   QString error;            // "<file> is not a correct colour list file"
   std::size_t entries = 0;  // entries now in the list from this file
+
+  // Whether the list and comments now come from the file.
+  bool Replaced() const { return status == TLoadStatus::Loaded || (status == TLoadStatus::Failed && entries > 0); }
 };
 
+<<<<<<< HEAD
 // Replaces the list and all comments by the file's entries, read as a GIMP palette
 // when it begins as one and as a colour list text file otherwise. A file that cannot
 // be read changes nothing; a bad line stops the load after the entries before it.
+=======
+// Replaces the list and all comments by the file's entries. A file that cannot
+// be read, or of which not one entry can be read, changes nothing; a later bad line
+// stops the load after the entries before it.
+>>>>>>> undo
 TColorListLoad LoadColorList(const QString &fileName, TColorList &list, TComments &comments);
 
 // On failure these return false and set `error` to a message naming the file;

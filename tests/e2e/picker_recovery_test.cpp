@@ -15,6 +15,9 @@
 
 #include <memory>
 
+#include <csignal>
+#include <cstring>
+
 namespace huevane {
 namespace {
 
@@ -100,6 +103,39 @@ TEST_F(PickerRecovery, KilledPickersColoursAreOfferedAtTheNextStart) {
   ASSERT_TRUE(picker->waitForFinished(10000));
   EXPECT_EQ(picker->exitCode(), 0);
   EXPECT_EQ(StateFiles(), QStringList());
+}
+
+// A signal to end is a close the user confirmed: settings written, the copy of unsaved
+// colours gone as the question would have said, status 0, and no question on screen.
+TEST_F(PickerRecovery, EndSignalsEndThePickerAsAConfirmedClose) {
+  const QString settings = env.value("XDG_CONFIG_HOME") + "/Huevane/Huevane.cfg";
+  for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(strsignal(signalNumber));
+    test::WriteAll(settings, "[Main]\r\nLanguage=English\r\nExpand=1\r\n");
+    const std::uint32_t window = Start(env);
+    ASSERT_NE(window, 0u);
+    PickWithAltX(window);
+    ASSERT_TRUE(test::WaitUntil([&] { return Copy() == kCopy; }, 5000)) << Copy().toStdString();
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(picker->processId()), signalNumber), 0);
+    ASSERT_TRUE(picker->waitForFinished(10000)) << "still running: a question, or the signal was lost";
+    EXPECT_EQ(picker->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(picker->exitCode(), 0);
+    const QByteArray written = test::ReadAll(settings);
+    EXPECT_TRUE(written.contains("ZoomState=") && written.contains("Hotkey=")) << written.toStdString();
+    EXPECT_EQ(StateFiles(), QStringList());
+  }
+
+  // While a dialog is open (the close question here), the signal ends its loop too.
+  test::WriteAll(settings, "[Main]\r\nLanguage=English\r\nExpand=1\r\n");
+  const std::uint32_t window = Start(env);
+  ASSERT_NE(window, 0u);
+  client->RequestClose(window);
+  ASSERT_TRUE(test::WaitUntil([&] { return client->FindWindows("Huevane").size() == 1; }, 5000)) << "no question";
+  ASSERT_EQ(::kill(static_cast<pid_t>(picker->processId()), SIGTERM), 0);
+  ASSERT_TRUE(picker->waitForFinished(10000)) << "the open question kept the picker running";
+  EXPECT_EQ(picker->exitCode(), 0);
+  EXPECT_TRUE(test::ReadAll(settings).contains("ZoomState="));
 }
 
 TEST_F(PickerRecovery, LostXServerEndsThePickerWithAMessageAndKeepsTheCopy) {

@@ -126,7 +126,7 @@ TEST_F(Commands, OptionGroupsCheckOneAndTheMenusShowEveryCommand) {
       EXPECT_TRUE(shown.contains(a->objectName())) << a->objectName().toStdString();
     }
   }
-  EXPECT_EQ(shown.size(), 26);
+  EXPECT_EQ(shown.size(), 28);
 }
 
 TEST_F(Commands, CopyPutsTheSelectedEntryInTheCurrentNotation) {
@@ -239,14 +239,38 @@ TEST_F(Commands, SaveFormIsChosenByTheFilterAndFailuresKeepTheList) {
   Action("acSave")->trigger();
   EXPECT_TRUE(ReadAll(asHtml.Text).contains("<td>#FF8000</td>"));
 
+  // A name typed without an extension gets the chosen type's.
+  struct TCase {
+    int filter;
+    const char *typed;
+    const char *written;
+    QByteArray begins;
+  };
+  const TCase typed[] = {
+      {1, "palette", "palette.htm", "<!DOCTYPE html"},
+      {0, "colours", "colours.txt", "FF 80 00"},
+      {1, "my.page", "my.page", "<!DOCTYPE html"},  // an extension of any kind stays
+  };
+  for (const TCase &c : typed) {
+    TDialogAnswer answer;
+    answer.Text = tmp.filePath(QLatin1String(c.typed));
+    answer.FilterIndex = c.filter;
+    TUserDialogs::Prepare(answer);
+    Action("acSave")->trigger();
+    EXPECT_TRUE(ReadAll(tmp.filePath(QLatin1String(c.written))).startsWith(c.begins)) << c.typed;
+  }
+  EXPECT_FALSE(QFile::exists(tmp.filePath(QStringLiteral("palette.txt"))));
+  EXPECT_FALSE(QFile::exists(tmp.filePath(QStringLiteral("palette"))));
+  TUserDialogs::Reset();
+
   // A folder that does not exist: the message names the file; the list stays.
   TDialogAnswer nowhere;
   nowhere.Text = tmp.filePath(QStringLiteral("missing/folder/list.txt"));
   TUserDialogs::Prepare(nowhere);
   TUserDialogs::Prepare({});
   Action("acSave")->trigger();
-  ASSERT_EQ(TUserDialogs::Shown().size(), 4u);
-  EXPECT_TRUE(TUserDialogs::Shown()[3].Text.contains(QStringLiteral("list.txt")));
+  ASSERT_EQ(TUserDialogs::Shown().size(), 2u);
+  EXPECT_TRUE(TUserDialogs::Shown()[1].Text.contains(QStringLiteral("list.txt")));
   EXPECT_EQ(window->ColorList().Count(), 1u);
 }
 
@@ -271,6 +295,34 @@ TEST_F(Commands, OpenReplacesTheListAndABadFileIsReported) {
   ASSERT_EQ(TUserDialogs::Shown().size(), 3u);
   EXPECT_EQ(TUserDialogs::Shown()[2].Text, bad.Text + QStringLiteral(" is not a correct colour list file"));
   EXPECT_EQ(window->ColorList().Count(), 1u);
+}
+
+// A file that is no colour list at all (its first line is already bad) is reported and
+// leaves the list, its comments and the view as they were.
+TEST_F(Commands, OpenOfAFileWithoutOneGoodEntryKeepsTheList) {
+  Create();
+  Pick(Rgb(0, 0, 255));
+  Pick(Rgb(255, 0, 0));
+  Control<TColorListView>("lbDraw")->SetSelectedIndex(1);
+  TDialogAnswer note;
+  note.Text = QStringLiteral("mine");
+  TUserDialogs::Prepare(note);
+  Action("acComment")->trigger();
+
+  WriteAll(tmp.filePath(QStringLiteral("notes.txt")), "Shopping list\r\nFF 00 00\r\n");
+  TDialogAnswer open;
+  open.Text = tmp.filePath(QStringLiteral("notes.txt"));
+  TUserDialogs::Prepare(open);
+  TUserDialogs::Prepare({});
+  Action("acOpen")->trigger();
+  ASSERT_EQ(TUserDialogs::Shown().size(), 3u);
+  EXPECT_EQ(TUserDialogs::Shown()[2].Text, open.Text + QStringLiteral(" is not a correct colour list file"));
+  ASSERT_EQ(window->ColorList().Count(), 2u);
+  EXPECT_EQ(window->ColorList().At(1), Rgb(0, 0, 255));
+  EXPECT_EQ(window->Comments().GetComment(Rgb(0, 0, 255)), "mine");
+  EXPECT_EQ(Control<TColorListView>("lbDraw")->SelectedIndex(), 1);
+  const QImage bands = Grab(Control<TColorListView>("lbDraw")->viewport());
+  EXPECT_EQ(PixelAt(bands, 2, Control<TColorListView>("lbDraw")->BandRect(1).center().y()), Rgb(0, 0, 255));
 }
 
 TEST_F(Commands, HotkeyDialogTurnsTheHotkeyOffWhileOpenAndRegistersTheChoice) {

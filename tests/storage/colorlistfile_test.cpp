@@ -76,26 +76,35 @@ TEST_F(ColorListFile, NoFileChangesNothing) {
   }
 }
 
-TEST_F(ColorListFile, BadLineKeepsTheEntriesBeforeIt) {
+// A bad line stops the load after the entries before it; a file of which not one entry
+// can be read is no colour list at all and leaves the list and comments as they were.
+TEST_F(ColorListFile, BadLineKeepsTheEntriesBeforeItAndABadFirstLineKeepsTheList) {
+  constexpr TColor kMine = 0x123456;
   struct Case {
     QByteArray bytes;
     std::vector<TColor> kept;
+    std::size_t entries;
   };
   const Case cases[] = {
-      {"FF 80 00 one\r\n00 00 FF two\r\nno colour here\r\n00 00 00\r\n11 11 11\r\n", {kOrange, kBlue}},
-      {"\xEF\xBB\xBF" "FF 80 00\r\n", {}},  // a BOM fails on line 1
-      {" FF 80 00\r\n", {}},                // so does a leading blank
+      {"FF 80 00 one\r\n00 00 FF two\r\nno colour here\r\n00 00 00\r\n11 11 11\r\n", {kOrange, kBlue}, 2},
+      {"\xEF\xBB\xBF" "FF 80 00\r\n", {kMine}, 0},  // a BOM fails on line 1
+      {" FF 80 00\r\n", {kMine}, 0},                // so does a leading blank
+      {"short\r\nnot a colour list\r\n", {kMine}, 0},  // skipped lines read no entry either
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.bytes.toStdString());
     WriteAll(Path("bad.txt"), c.bytes);
     TColorList loaded;
     TComments loadedComments;
-    loaded.Append(0x123456);
+    loaded.Append(kMine);
+    loadedComments.SetComment(kMine, "mine");
     const TColorListLoad result = LoadColorList(Path("bad.txt"), loaded, loadedComments);
     EXPECT_EQ(result.status, TLoadStatus::Failed);
     EXPECT_EQ(result.error, Path("bad.txt") + " is not a correct colour list file");
+    EXPECT_EQ(result.entries, c.entries);
+    EXPECT_EQ(result.Replaced(), c.entries > 0);
     EXPECT_EQ(Colors(loaded), c.kept);
+    EXPECT_EQ(loadedComments.GetComment(kMine), c.entries > 0 ? "" : "mine");
   }
 }
 
