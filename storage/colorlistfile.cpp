@@ -31,18 +31,11 @@ TColorListLoad LoadColorList(const QString &fileName, TColorList &list, TComment
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return failed();
 
-<<<<<<< HEAD
-  list.Clear();
-  comments.Clear();
-  const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  const TColorListParse parse =
-      IsGimpPalette(text) ? ParseGimpPalette(text, list, comments) : ParseColorListText(text, list, comments);
-=======
   TColorList read;
   TComments readComments;
-  const TColorListParse parse = ParseColorListText(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), read, readComments);
->>>>>>> undo
+  const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  const TColorListParse parse =
+      IsGimpPalette(text) ? ParseGimpPalette(text, read, readComments) : ParseColorListText(text, read, readComments);
   result.entries = parse.entries;
   result.status = parse.Ok() ? TLoadStatus::Loaded : TLoadStatus::Failed;
   // A file that is no colour list at all costs the user nothing.

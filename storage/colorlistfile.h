@@ -29,15 +29,10 @@ struct TColorListLoad {
   bool Replaced() const { return status == TLoadStatus::Loaded || (status == TLoadStatus::Failed && entries > 0); }
 };
 
-<<<<<<< HEAD
 // Replaces the list and all comments by the file's entries, read as a GIMP palette
 // when it begins as one and as a colour list text file otherwise. A file that cannot
-// be read changes nothing; a bad line stops the load after the entries before it.
-=======
-// Replaces the list and all comments by the file's entries. A file that cannot
 // be read, or of which not one entry can be read, changes nothing; a later bad line
 // stops the load after the entries before it.
->>>>>>> undo
 TColorListLoad LoadColorList(const QString &fileName, TColorList &list, TComments &comments);
 
 // On failure these return false and set `error` to a message naming the file;
