@@ -8,6 +8,7 @@
 #include "gui/livedisplay.h"
 #include "gui/recoverycopy.h"
 #include "gui/userdialogs.h"
+#include "gui/windowplace.h"
 #include "lang/additionaltexts.h"
 #include "lang/guilang.h"
 #include "platform/ossession.h"
@@ -22,6 +23,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 
 using namespace huevane;
 
@@ -32,8 +34,10 @@ TPickerEnvironment TPickerEnvironment::Default(const QStringList &arguments) {
   environment.StartupListPath = StartupColorListPath();
   environment.RememberedAnswersPath = QFileInfo(UserSettingsFilePath()).dir().filePath(
       QStringLiteral("RememberedAnswers.ini"));
-  environment.RecoveryPath =
-      TRecoveryCopy::DefaultPath(TSingleInstance::DisplayKey(SessionDisplayName()));
+  const QString displayKey = TSingleInstance::DisplayKey(SessionDisplayName());
+  environment.RecoveryPath = TRecoveryCopy::DefaultPath(displayKey);
+  environment.WindowPlacePath =
+      QFileInfo(environment.RecoveryPath).dir().filePath(QStringLiteral("Window-%1.ini").arg(displayKey));
   return environment;
 }
 
@@ -85,6 +89,7 @@ TfmColorPicker::~TfmColorPicker() {
   qApp->removeEventFilter(this);
   // Windows that borrow from us go first.
   for (const QPointer<QWidget> &window : FSecondaryWindows) delete window.data();
+  SavePlace();
   // 1.
   SaveSettings();
   // A normal end: the user has been told that unsaved colours are dropped.
@@ -98,6 +103,23 @@ TfmColorPicker::~TfmColorPicker() {
   FListView = nullptr;
   FHistory.reset();
   FComments.reset();
+}
+
+bool TfmColorPicker::RestorePlace() {
+  const std::optional<QPoint> place = ReadWindowPlace(FEnvironment.WindowPlacePath);
+  if (!place) return false;
+  QList<QRect> screens;
+  for (const QScreen *screen : QGuiApplication::screens()) screens << screen->availableGeometry();
+  if (!OnAScreen(*place, frameGeometry().size(), screens)) return false;
+  move(*place);
+  return true;
+}
+
+void TfmColorPicker::SavePlace() {
+  if (!FPlaceShown || FEnvironment.WindowPlacePath.isEmpty()) return;
+  // Losing the place is no reason to trouble the user at the end of a run.
+  QString error;
+  (void)WriteWindowPlace(FEnvironment.WindowPlacePath, pos(), &error);
 }
 
 void TfmColorPicker::RestoreAndRaise() {
@@ -124,7 +146,10 @@ void TfmColorPicker::closeEvent(QCloseEvent *e) {
   }
 }
 
+void TfmColorPicker::acCloseExecute() { close(); }
+
 bool TfmColorPicker::event(QEvent *e) {
+  if (e->type() == QEvent::Show) FPlaceShown = true;
   if (e->type() == WM_PICKCOLOR) {
     if (FSampler && FSampler->StillScreen() != nullptr) {
       Guarded([this] { StartStillPick(); });

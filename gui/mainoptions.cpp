@@ -8,6 +8,7 @@
 #include "gui/guiwheels.h"
 #include "gui/onlinehelp.h"
 #include "lang/additionaltexts.h"
+#include "lang/mnemonics.h"
 #include "model/wheel.h"
 
 #include <QAction>
@@ -41,7 +42,7 @@ void TfmColorPicker::acHotkeysExecute() {
 
 void TfmColorPicker::ShowHotKeyHint() {
   if (ShowStillHotKeyHint()) return;
-  FValueBox->setText(CaptionWithColon(Command("acHotkeys")->text()) + HotKeyText(FHotKey));
+  FValueBox->setText(CaptionWithColon(WithoutMnemonic(Command("acHotkeys")->text())) + HotKeyText(FHotKey));
   // The key's name matters most: show the start of a hint wider than the box.
   FValueBox->setCursorPosition(0);
   FValueBox->setToolTip(FValueBox->text());
@@ -88,7 +89,9 @@ void TfmColorPicker::acRGBWheelExecute() { ShowWheelOf(wkRGB); }
 void TfmColorPicker::acRYBWheelExecute() { ShowWheelOf(wkRYB); }
 
 void TfmColorPicker::ShowWheelOf(int kind) {
-  if (QWidget *window = ShowWheel(this, CurrentColor(), static_cast<TWheelKind>(kind), Choice(TChoice::NumberOfColours))) {
+  if (TfmWheels *window = ShowWheel(this, CurrentColor(), static_cast<TWheelKind>(kind), Choice(TChoice::NumberOfColours))) {
+    // The wheel is closed before the window goes, so it may call back into it.
+    window->SetHandlers({[this](TColor color) { TakeColor(color); }, [this](TColor color) { return FormatColor(color); }});
     FSecondaryWindows.append(window);
   }
 }

@@ -105,9 +105,10 @@ int RunPicker(int argc, char *argv[]) {
   // open at the time among them, and the window's end writes the settings.
   QObject::connect(&quitSignals, &TQuitSignals::Received, &window, [] { QCoreApplication::exit(0); });
   quitSignals.Start();
-  // Centred on the screen when first shown.
+  // Where the last run left it, else centred on the screen.
   window.adjustSize();
-  if (const QScreen *screen = window.screen()) {
+  const QScreen *screen = window.screen();
+  if (!window.RestorePlace() && screen != nullptr) {
     window.move(screen->availableGeometry().center() - window.rect().center());
   }
   window.show();
