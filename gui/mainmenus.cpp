@@ -3,6 +3,8 @@
 #include "gui/colorlistview.h"
 #include "gui/guimain.h"
 
+#include "lang/additionaltexts.h"
+#include "lang/mnemonics.h"
 #include "model/notations.h"
 
 #include <QAction>
@@ -120,6 +122,9 @@ void TfmColorPicker::CreateCommands() {
     Guarded([this, at] {
       // Qt's own editing menu, with the notations after it.
       std::unique_ptr<QMenu> menu(FValueBox->createStandardContextMenu());
+      QList<QChar> taken;
+      for (const QAction *item : menu->actions()) taken << MnemonicOf(item->text());
+      FValueCopyAs->setTitle(WithMnemonics({{AdditionalText("Copy As"), QStringLiteral("Copy As")}}, taken)[0]);
       menu->addSeparator();
       menu->addMenu(FValueCopyAs);
       FValueCopyAs->menuAction()->setEnabled(CurrentColor() != clNoColor);

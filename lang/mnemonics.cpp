@@ -58,8 +58,9 @@ QString Appended(const QString &text, QChar letter) {
 
 }  // namespace
 
-QStringList WithMnemonics(const QList<TMenuCaption> &captions) {
+QStringList WithMnemonics(const QList<TMenuCaption> &captions, const QList<QChar> &alreadyTaken) {
   QSet<QString> taken;
+  for (const QChar c : alreadyTaken) taken.insert(Key(c));
   QStringList result;
   for (const TMenuCaption &caption : captions) {
     const QString &text = caption.Text;

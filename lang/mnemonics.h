@@ -18,8 +18,8 @@ struct TMenuCaption {
 // letter. A caption without a free letter of its own gets Qt's CJK form, "(&X)" at the
 // end (before a trailing ellipsis), X from its English caption, then A-Z and 0-9; with
 // none of those free it gets none. A '&' of the text itself is doubled. Empty
-// captions stay empty.
-QStringList WithMnemonics(const QList<TMenuCaption> &captions);
+// captions stay empty. `taken` are letters other items of the menu already have.
+QStringList WithMnemonics(const QList<TMenuCaption> &captions, const QList<QChar> &taken = {});
 
 // The caption as shown without its mnemonic: "(&X)" and single '&' removed, "&&" as '&'.
 QString WithoutMnemonic(const QString &caption);

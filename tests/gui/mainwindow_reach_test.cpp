@@ -5,6 +5,7 @@
 
 #include "gui/guiwheels.h"
 #include "gui/windowplace.h"
+#include "lang/additionaltexts.h"
 #include "lang/guilang.h"
 #include "lang/mnemonics.h"
 #include "model/notations.h"
@@ -77,16 +78,26 @@ TEST_F(Reach, TheValueBoxsOwnMenuEndsWithCopyAs) {
   Pick(Rgb(1, 2, 3));
   auto *box = Control<QLineEdit>("edCurrentColor");
   QStringList seen;
+  QString title;
+  QList<QChar> keys;
   QTimer::singleShot(50, [&] {
     if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
       for (QAction *a : menu->actions()) {
-        if (a->menu() != nullptr) seen << a->menu()->objectName();
+        if (a->menu() != nullptr) {
+          seen << a->menu()->objectName();
+          title = a->text();
+        }
+        if (!MnemonicOf(a->text()).isNull()) keys << MnemonicOf(a->text());
       }
       menu->close();
     }
   });
   emit box->customContextMenuRequested(QPoint(5, 5));
   EXPECT_EQ(seen, QStringList{"mmiValueCopyAs"});
+  EXPECT_EQ(WithoutMnemonic(title), AdditionalText("Copy As"));
+  // Its letter is not one of Qt's own items'.
+  EXPECT_FALSE(MnemonicOf(title).isNull());
+  EXPECT_EQ(QSet<QChar>(keys.begin(), keys.end()).size(), keys.size());
 }
 
 TEST_F(Reach, ListKeysCopyAndDeleteTheSelectedEntryAndLeaveTheValueBoxItsOwn) {
