@@ -14,6 +14,8 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+
 namespace huevane {
 
 namespace {
@@ -27,6 +29,11 @@ QString ResolvedFamily() {
 }
 
 }  // namespace
+
+int DesignFontPixels(int dpi) {
+  // MulDiv(8, dpi, 72): 11 at 96, 13 at 120, 16 at 144, 21 at 192.
+  return (8 * std::max(dpi, 1) + 36) / 72;
+}
 
 QStringList DesignFontFiles() {
   return {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"), QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")};
@@ -74,6 +81,17 @@ int TextRoom(const QWidget *box) {
            2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
   }
   return box->contentsRect().width();
+}
+
+QString ElideKeepingTail(const QFont &font, const QString &head, const QString &tail, int room,
+                         const QString &alone) {
+  const QFontMetrics metrics(font);
+  if (metrics.horizontalAdvance(head + tail) <= room) return head + tail;
+  const QString ellipsis(QChar(0x2026));
+  const QString shortHead = metrics.elidedText(head, Qt::ElideRight, room - metrics.horizontalAdvance(tail));
+  // An ellipsis alone tells nothing.
+  if (shortHead.isEmpty() || shortHead == ellipsis) return alone;
+  return shortHead + tail;
 }
 
 int TextOverrun(const QFont &font, const QString &text, int room) {

@@ -21,7 +21,9 @@ namespace {
 QScrollBar *Slider(QWidget *parent, const char *name, int y) {
   auto *bar = Place(new QScrollBar(Qt::Horizontal, parent), name, 138, y, 245, 11);
   bar->setRange(0, 255);
-  bar->setPageStep(0);
+  // The thumb is as small as page size 0 makes it; a click on the track steps by one
+  // as Windows' default large change does (Qt's page step 0 would not move at all).
+  bar->setPageStep(1);
   bar->setSingleStep(1);
   bar->setValue(0);
   return bar;

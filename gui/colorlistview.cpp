@@ -10,6 +10,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <algorithm>
 #include <climits>
@@ -177,6 +179,19 @@ void TColorListView::paintEvent(QPaintEvent *event) {
 void TColorListView::resizeEvent(QResizeEvent *event) {
   QAbstractScrollArea::resizeEvent(event);
   UpdateScrollRange();
+}
+
+bool TColorListView::viewportEvent(QEvent *event) {
+  if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+  const auto *help = static_cast<QHelpEvent *>(event);
+  const int index = IndexAt(help->pos());
+  const QString label = index >= 0 ? LabelOf(FList.At(static_cast<std::size_t>(index))) : QString();
+  if (!label.isEmpty() && kTextIndent + fontMetrics().horizontalAdvance(label) > viewport()->width()) {
+    QToolTip::showText(help->globalPos(), label, viewport(), BandRect(index));
+  } else {
+    QToolTip::hideText();
+  }
+  return true;
 }
 
 void TColorListView::scrollContentsBy(int, int) {

@@ -90,6 +90,8 @@ class TColorListView : public QAbstractScrollArea {
   void keyPressEvent(QKeyEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
   void scrollContentsBy(int dx, int dy) override;
+  // A band whose label runs past the view's edge shows the whole label as its tip.
+  bool viewportEvent(QEvent *event) override;
 
  private:
   int Count() const;

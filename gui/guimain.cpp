@@ -2,6 +2,7 @@
 // its order, the two private events and the Ctrl+arrow nudge.
 #include "gui/guimain.h"
 
+#include "gui/appfont.h"
 #include "gui/closequestion.h"
 #include "gui/colorlistview.h"
 #include "gui/guarded.h"
@@ -44,8 +45,11 @@ TPickerEnvironment TPickerEnvironment::Default(const QStringList &arguments) {
 TfmColorPicker::TfmColorPicker(TPickerEnvironment environment, QWidget *parent)
     : QMainWindow(parent), FEnvironment(std::move(environment)) {
   setObjectName(QStringLiteral("fmColorPicker"));
+  // A fixed-size window: no maximise button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   QFont font(QStringLiteral("Tahoma"));
-  font.setPixelSize(11);
+  font.setPixelSize(DesignFontPixels(logicalDpiY()));
   setFont(font);
   // The comment map exists before the controls that show it; it is emptied at step 6.
   FComments = std::make_unique<TComments>();
@@ -83,6 +87,9 @@ TfmColorPicker::TfmColorPicker(TPickerEnvironment environment, QWidget *parent)
 
   UpdateActions();
   FLiveDisplay->Start();
+  FCreating = false;
+  // Shown already by a start-up message: the dialog may come now.
+  if (isVisible()) PostLanguageChoice();
 }
 
 TfmColorPicker::~TfmColorPicker() {
@@ -130,6 +137,34 @@ void TfmColorPicker::RestoreAndRaise() {
   BringToFront(windowHandle());
 }
 
+void TfmColorPicker::PlaceOnScreen() {
+  adjustSize();
+  if (RestorePlace()) return;
+  if (const QScreen *screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+}
+
+QWidget *TfmColorPicker::MessageOwner() {
+  if (FCreating && !isVisible()) {
+    UpdateWindowHeight();
+    PlaceOnScreen();
+    show();
+  }
+  return this;
+}
+
+void TfmColorPicker::showEvent(QShowEvent *e) {
+  QMainWindow::showEvent(e);
+  PostLanguageChoice();
+}
+
+void TfmColorPicker::PostLanguageChoice() {
+  // Never inside a start-up message's own loop: the window is whole first.
+  if (FChooseLanguage && !FCreating) {
+    FChooseLanguage = false;
+    QCoreApplication::postEvent(this, new QEvent(WM_SELECTLANGUAGE));
+  }
+}
+
 void TfmColorPicker::PickRequested() { QCoreApplication::postEvent(this, new QEvent(WM_PICKCOLOR)); }
 
 void TfmColorPicker::closeEvent(QCloseEvent *e) {
@@ -175,18 +210,17 @@ bool TfmColorPicker::eventFilter(QObject *watched, QEvent *e) {
     QWidget *focus = QApplication::focusWidget();
     const bool first = watched->isWidgetType() &&
                        (watched == focus || (focus == nullptr && static_cast<QWidget *>(watched)->isWindow()));
-    if (first) {
-      AppKeyDown(VirtualKeyFromQtKey(key->key(), key->modifiers().testFlag(Qt::KeypadModifier)),
-                 ShiftStateFromQt(key->modifiers()));
+    // A nudge ends there: the focused radio button or list would take the arrow too
+    // (switching the mode, moving the current entry).
+    if (first && AppKeyDown(VirtualKeyFromQtKey(key->key(), key->modifiers().testFlag(Qt::KeypadModifier)),
+                            ShiftStateFromQt(key->modifiers()))) {
+      return true;
     }
   }
-  // The key goes on unchanged.
   return QMainWindow::eventFilter(watched, e);
 }
 
-void TfmColorPicker::AppKeyDown(int key, TShiftState shift) {
-  if (FSampler) NudgeCursor(*FSampler, key, shift);
-}
+bool TfmColorPicker::AppKeyDown(int key, TShiftState shift) { return FSampler && NudgeCursor(*FSampler, key, shift); }
 
 void TfmColorPicker::edCurrentColorKeyDown(int key) {
   if (key == Qt::Key_Return || key == Qt::Key_Enter) Guarded([this] { ParseTypedColor(); });
@@ -195,12 +229,12 @@ void TfmColorPicker::edCurrentColorKeyDown(int key) {
 void TfmColorPicker::ReportHotKeyStatus(const THotKeyStatus &status) {
   switch (status.Kind) {
     case THotKeyStatus::Conflict:
-      TUserDialogs::Message(this, QMessageBox::Warning, QString(),
+      TUserDialogs::Message(MessageOwner(), QMessageBox::Warning, QString(),
                             HotKeyConflictText(FSampler ? FSampler->ShortCut() : FHotKey,
                                                [](const QString &english) { return Tr(english.toStdString()); }));
       break;
     case THotKeyStatus::SystemError:
-      TUserDialogs::Message(this, QMessageBox::Critical, QString(), HotKeyErrorText(status));
+      TUserDialogs::Message(MessageOwner(), QMessageBox::Critical, QString(), HotKeyErrorText(status));
       break;
     case THotKeyStatus::Registered:
     case THotKeyStatus::NoHotKey:

@@ -115,10 +115,14 @@ public slots:
   void RestoreAndRaise();
   // A pick as by the hotkey (another start with --pick, the Pick command).
   void PickRequested();
+  // Sizes the window to its contents and puts it where the last run left it, or
+  // centred on its screen when that place is on no screen now.
+  void PlaceOnScreen();
 
 protected:
   bool event(QEvent *e) override;
   void closeEvent(QCloseEvent *e) override;
+  void showEvent(QShowEvent *e) override;
   bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
@@ -151,6 +155,11 @@ private:
   void UpdateExpandGlyph();
   // The conflict warning or the system's error after a registration.
   void ReportHotKeyStatus(const huevane::THotKeyStatus &status);
+  // The owner of a message: while the window is being created it is first shown, so
+  // that a start-up message sits over it rather than in a corner of the screen.
+  QWidget *MessageOwner();
+  // A first run's language dialog, once the window is created and shown.
+  void PostLanguageChoice();
   // Runs a command handler; a failure inside it is reported, never passed to the event loop.
   void Guarded(const std::function<void()> &handler);
 
@@ -158,7 +167,8 @@ private:
   void ShowCurrentColorText();
   void ParseTypedColor();
   void edCurrentColorKeyDown(int key);
-  void AppKeyDown(int key, huevane::TShiftState shift);
+  // True when the key was a nudge, which then goes no further.
+  bool AppKeyDown(int key, huevane::TShiftState shift);
 
   // The colour list.
   int SelectedListIndex() const;
@@ -216,6 +226,10 @@ private:
   std::unique_ptr<huevane::TColorSampler> FSampler;
   huevane::TShortCut FHotKey = huevane::kDefaultHotKey;
   bool FCollapsed = true;
+  // Until the constructor ends; start-up messages show the window first.
+  bool FCreating = true;
+  // A first run: the language dialog opens once the window is shown and created.
+  bool FChooseLanguage = false;
   huevane::TColorList FColorList;
   std::unique_ptr<huevane::TComments> FComments;
   // Every change to the list and comments goes through it.

@@ -5,6 +5,7 @@
 #include "gui/zoomview.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -114,17 +115,34 @@ void TLiveDisplay::Refresh() {
 void TLiveDisplay::ShowPickedColor(TColor color) {
   FCursorColor = color;
   FSwatch->update();
-  FColorLabel->setText(FSources.Format(FCursorColor));
-  FColorLabel->adjustSize();
+  ShowColorText(FSources.Format(FCursorColor));
 }
 
 void TLiveDisplay::ShowCursorSample() {
   FSwatch->update();
   FPositionLabel->setText(QStringLiteral("[%1, %2]").arg(FCursorPos.x()).arg(FCursorPos.y()));
   FPositionLabel->adjustSize();
-  FColorLabel->setText(FSources.Format(FCursorColor));
-  FColorLabel->adjustSize();
+  ShowColorText(FSources.Format(FCursorColor));
   FMagnifier->update();
+}
+
+void TLiveDisplay::ShowColorText(const QString &text) {
+  // A face without the design's widths (or a script it lacks) can make a text too wide:
+  // it is then cut short, and shown whole as the label's tip.
+  // A few pixels too many are first taken from the gaps between letters.
+  constexpr int kGap = 2;
+  const int room = FMagnifier->x() - FColorLabel->x() - kGap;
+  QFont font = FColorLabel->parentWidget()->font();
+  const int overrun = QFontMetrics(font).horizontalAdvance(text) - room;
+  if (overrun > 0 && text.size() > 1) {
+    constexpr double kMostTaken = 0.5;  // of a pixel between two letters
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -std::min(kMostTaken, (overrun + 0.5) / (text.size() - 1)));
+  }
+  if (FColorLabel->font() != font) FColorLabel->setFont(font);
+  const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, room);
+  FColorLabel->setText(shown);
+  FColorLabel->setToolTip(shown == text ? QString() : text);
+  FColorLabel->adjustSize();
 }
 
 void TLiveDisplay::PaintSwatch(QPainter &canvas) {
@@ -138,7 +156,8 @@ void TLiveDisplay::PaintAreaLabel(QPainter &canvas, const QRect &client) {
   const int area = FSources.SampleArea();
   if (area == 1) return;
   const QString text = area != 0 ? QStringLiteral("%1x%1 Avg").arg(area) : QString();
-  canvas.setPen(Qt::black);
+  // Black as designed on light colours, white on dark ones, as the list's bands are.
+  canvas.setPen(ToQColor(ContrastColor(ColorToBytes(FCursorColor))));
   canvas.setFont(FClient->window()->font());
   canvas.drawText(client, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
 }

@@ -61,6 +61,8 @@ private:
   void Wake();
   // The swatch, the two labels and the magnified view for FCursorPos and FCursorColor.
   void ShowCursorSample();
+  // The colour's text beside the magnified view, never running into it.
+  void ShowColorText(const QString &text);
   void PaintSwatch(QPainter &canvas);
   void PaintAreaLabel(QPainter &canvas, const QRect &client);
   void PaintMagnified(QPainter &canvas);

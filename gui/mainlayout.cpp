@@ -45,6 +45,8 @@ void TfmColorPicker::CreateControls() {
 
   // Its caption comes with the others (ApplyTexts).
   FCopyButton = Place(new QPushButton(FClient), "bbCopy", 206, 116, 130, 23);
+  // Taking the focus on a click would drop the value box's selection, which it copies.
+  FCopyButton->setFocusPolicy(Qt::TabFocus);
   FExpandButton = Place(new QPushButton(FClient), "bbExpand", 348, 116, 35, 23);
   FExpandButton->setIconSize(QSize(12, 12));
 

@@ -108,7 +108,7 @@ bool TfmColorPicker::LoadColorList(const QString &fileName, const TListFileType 
     ShowListChange({TListChange::Replaced});
   }
   if (load.status == TLoadStatus::Failed) {
-    TUserDialogs::Message(this, QMessageBox::Critical, QString(), load.error);
+    TUserDialogs::Message(MessageOwner(), QMessageBox::Critical, QString(), load.error);
   }
   return load.Replaced();
 }

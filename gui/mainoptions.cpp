@@ -1,5 +1,6 @@
 // The option commands that belong to the window itself (hotkey, stay on top, the
 // expand button), and the tool and help commands.
+#include "gui/appfont.h"
 #include "gui/coloreditor.h"
 #include "gui/guiabout.h"
 #include "gui/guifontsample.h"
@@ -42,10 +43,14 @@ void TfmColorPicker::acHotkeysExecute() {
 
 void TfmColorPicker::ShowHotKeyHint() {
   if (ShowStillHotKeyHint()) return;
-  FValueBox->setText(CaptionWithColon(WithoutMnemonic(Command("acHotkeys")->text())) + HotKeyText(FHotKey));
-  // The key's name matters most: show the start of a hint wider than the box.
+  const QString caption = WithoutMnemonic(Command("acHotkeys")->text());
+  const QString key = HotKeyText(FHotKey);
+  const QString whole = CaptionWithColon(caption) + key;
+  // The key's name is what the hint is for: where the whole hint is too wide, the
+  // caption gives way.
+  FValueBox->setText(ElideKeepingTail(FValueBox->font(), caption, whole.mid(caption.size()), TextRoom(FValueBox), key));
   FValueBox->setCursorPosition(0);
-  FValueBox->setToolTip(FValueBox->text());
+  FValueBox->setToolTip(whole);
 }
 
 void TfmColorPicker::acStayOnTopExecute() { ApplyStayOnTop(); }

@@ -17,7 +17,7 @@ void TfmColorPicker::StartRecoveryCopy() {
   if (!FRecovery->LeftOver()) return;
   bool restore = false;
   Guarded([&] {
-    restore = TUserDialogs::Message(this, QMessageBox::Question, QString(),
+    restore = TUserDialogs::Message(MessageOwner(), QMessageBox::Question, QString(),
                                     AdditionalText("Huevane did not end normally last time. Do you want to "
                                                    "restore the picked colours that were not saved?"),
                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

@@ -31,9 +31,7 @@ void TfmColorPicker::LoadSettings() {
   FCollapsed = !settings.expand;
   FEditor->SetMixingMode(settings.mixMode);
   // An unknown or missing language: the locale's, and the dialog once the window shows.
-  if (ChooseStartLanguage(LanguageTable(), settings.language)) {
-    QCoreApplication::postEvent(this, new QEvent(WM_SELECTLANGUAGE));
-  }
+  if (ChooseStartLanguage(LanguageTable(), settings.language)) FChooseLanguage = true;
   ApplyQtTranslations(LanguageTable().CurrentLanguage());
 
   ApplyStayOnTop();

@@ -1,5 +1,6 @@
 #include "gui/startup.h"
 
+#include "gui/appfont.h"
 #include "gui/appicon.h"
 #include "gui/commandline.h"
 #include "gui/deferredicons.h"
@@ -61,6 +62,7 @@ int RunPicker(int argc, char *argv[]) {
   }
 
   QApplication app(argc, argv);
+  LoadDesignFont();
   QApplication::setApplicationName(QStringLiteral("Huevane"));
   // No image-format plugin is loaded until a picture needs one.
   QApplication::setStyle(new TDeferredIconStyle);
@@ -105,12 +107,8 @@ int RunPicker(int argc, char *argv[]) {
   // open at the time among them, and the window's end writes the settings.
   QObject::connect(&quitSignals, &TQuitSignals::Received, &window, [] { QCoreApplication::exit(0); });
   quitSignals.Start();
-  // Where the last run left it, else centred on the screen.
-  window.adjustSize();
-  const QScreen *screen = window.screen();
-  if (!window.RestorePlace() && screen != nullptr) {
-    window.move(screen->availableGeometry().center() - window.rect().center());
-  }
+  // Where the last run left it, else centred (a start-up message may have shown it).
+  if (!window.isVisible()) window.PlaceOnScreen();
   window.show();
   if (start.Pick) window.PickRequested();
   return QApplication::exec();

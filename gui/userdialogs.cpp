@@ -49,6 +49,7 @@ QString SelectedFilter(const QStringList &filters, int index) {
 }  // namespace
 
 void TUserDialogs::EnableTestMode() { State().testMode = true; }
+void TUserDialogs::DisableTestMode() { State().testMode = false; }
 void TUserDialogs::Prepare(const TDialogAnswer &answer) { State().answers.push_back(answer); }
 std::vector<TShownDialog> &TUserDialogs::Shown() { return State().shown; }
 int TUserDialogs::Unanswered() { return State().unanswered; }

@@ -39,6 +39,8 @@ public:
   // answer; with none left it answers Cancel (or the only button) and is recorded
   // in Unanswered, so a test can tell.
   static void EnableTestMode();
+  // The real dialogs again (a test of the dialogs themselves).
+  static void DisableTestMode();
   static void Prepare(const TDialogAnswer &answer);
   static std::vector<TShownDialog> &Shown();
   static int Unanswered();

@@ -240,6 +240,12 @@ void ScaleControlDpi(QWidget *control, int designDpi, TScreenDpi screen) {
   if (control == nullptr || designDpi <= 0 || (screen.X == designDpi && screen.Y == designDpi)) return;
   auto sx = [&](int v) { return ScaleDpiValue(v, screen.X, designDpi); };
   auto sy = [&](int v) { return ScaleDpiValue(v, screen.Y, designDpi); };
+  // Size limits first, or they would hold the new geometry to the design's figures.
+  const QSize minimum = control->minimumSize(), maximum = control->maximumSize();
+  control->setMinimumSize(0, 0);
+  if (maximum.width() < QWIDGETSIZE_MAX) control->setMaximumWidth(sx(maximum.width()));
+  if (maximum.height() < QWIDGETSIZE_MAX) control->setMaximumHeight(sy(maximum.height()));
+  control->setMinimumSize(sx(minimum.width()), sy(minimum.height()));
   if (control->isWindow()) {
     control->move(sx(control->x()), sy(control->y()));
     control->resize(sx(control->width()), sy(control->height()));

@@ -13,8 +13,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # Running: Qt's own texts in the chosen language, Wayland windows.
   qt6-translations-l10n qt6-wayland
-  # The designed face's metrics (Wine's Tahoma), loaded as an application font.
-  fonts-wine
+  # The designed face's metrics (Wine's Tahoma), loaded as an application font, and a
+  # Thai face for the one script of the language table that neither it nor DejaVu has.
+  fonts-wine fonts-tlwg-loma-otf
   # The test suite: an X server, keys pressed, keyboard layouts, a window manager and
   # xprop for stacking and transient checks, the fonts the painted
   # pixels assume, the sources of the German locale it builds, and a message bus for

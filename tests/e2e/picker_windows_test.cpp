@@ -5,7 +5,9 @@
 #include "tests/support/files.h"
 #include "tests/support/pickertest.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -160,6 +162,37 @@ TEST_F(PickerWindows, WheelStaysInFrontAndBothWindowsOpenBesideAndCloseWithEsc) 
   EXPECT_FALSE(Geometry(text).intersects(mainRect)) << "the text window opened over the main window";
   Keys({"Escape"});
   EXPECT_TRUE(test::WaitUntil([&] { return WindowsTitled("Text").isEmpty(); })) << "Esc did not close it";
+}
+
+TEST_F(PickerWindows, CopyValueClickedCopiesThePartSelectedAndTheWindowHasNoMaximiseButton) {
+  const QString config = env.value("XDG_CONFIG_HOME") + "/Huevane";
+  ASSERT_TRUE(QDir().mkpath(config));
+  test::WriteAll(config + "/Huevane.cfg", "[Main]\r\nLanguage=English\r\n");
+  picker = std::make_unique<QProcess>();
+  ASSERT_TRUE(test::StartPicker(*picker, env));
+  const qulonglong main = OnlyWindowTitled(test::kPickerTitle, 15000);
+  ASSERT_NE(main, 0u) << "no main window";
+  const QRect mainRect = Geometry(main);
+
+  // The Motif hints Qt writes for the window manager: no maximise function or button.
+  const QList<qulonglong> motif = WindowProperty({"-id", QString::number(main)}, "_MOTIF_WM_HINTS");
+  ASSERT_GE(motif.size(), 3) << "no _MOTIF_WM_HINTS";
+  constexpr qulonglong kFunctions = 1, kDecorations = 2, kFunctionMaximise = 0x10, kDecorationMaximise = 0x40;
+  EXPECT_TRUE((motif[0] & kFunctions) != 0 && (motif[1] & kFunctionMaximise) == 0) << "a maximise function";
+  EXPECT_TRUE((motif[0] & kDecorations) != 0 && (motif[2] & kDecorationMaximise) == 0) << "a maximise button";
+
+  // Collapsed, the client is 149 high below the menu bar; the value box and Copy Value
+  // sit on one row across it.
+  const int row = mainRect.top() + (mainRect.height() - 149) + 127;
+  Click(mainRect.left() + 144, row);
+  Keys({"ctrl+a", "BackSpace"});
+  ASSERT_EQ(QProcess::execute("xdotool", {"type", "--delay", "50", "#123456"}), 0);
+  Keys({"Return", "Home", "shift+Right", "shift+Right", "shift+Right"});
+  QGuiApplication::clipboard()->clear();
+  Click(mainRect.left() + 271, row);
+  QString copied;
+  EXPECT_TRUE(test::WaitUntil([&] { return (copied = QGuiApplication::clipboard()->text()) == "#12"; }, 5000))
+      << "copied \"" << copied.toStdString() << "\"";
 }
 
 }  // namespace

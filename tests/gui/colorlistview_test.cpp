@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,25 @@ class ColorListViewTest : public ::testing::Test {
     QApplication::sendEvent(FView->viewport(), &event);
   }
 };
+
+TEST_F(ColorListViewTest, ALabelCutByTheViewsEdgeShowsWholeAsTheBandsTip) {
+  Fill({Rgb(255, 0, 0), Rgb(0, 255, 0)});
+  const std::string comment = "the shade of the sign over the old bakery on the corner";
+  FComments.SetComment(Rgb(255, 0, 0), comment);
+  FComments.SetComment(Rgb(0, 255, 0), "leaf");
+  auto hoverBand = [&](int band) {
+    const QPoint pos(20, band * kBand + 5);
+    QHelpEvent event(QEvent::ToolTip, pos, FView->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(FView->viewport(), &event);
+  };
+  for (const int quiet : {1, 3}) {  // a label in sight; below the last band
+    hoverBand(0);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("#FF0000 ") + QString::fromStdString(comment));
+    hoverBand(quiet);
+    EXPECT_TRUE(test::WaitUntil([] { return !QToolTip::isVisible(); }, 3000)) << "band " << quiet;
+  }
+}
 
 TEST_F(ColorListViewTest, BandsAreFilledTwentyPixelsHighAndLabelledInTheContrastColour) {
   struct Case {

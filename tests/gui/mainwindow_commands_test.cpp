@@ -26,20 +26,6 @@ namespace {
 
 constexpr TColor Rgb(int r, int g, int b) { return static_cast<TColor>(r | (g << 8) | (b << 16)); }
 
-// Runs `act` on the next modal dialog once it is open (it would otherwise block the test).
-void OnNextModal(std::function<void(QDialog *)> act) {
-  auto *poll = new QTimer;
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, [poll, act] {
-    if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-      poll->stop();
-      poll->deleteLater();
-      act(dialog);
-    }
-  });
-  poll->start();
-}
-
 class Commands : public MainWindowTest {
 protected:
   void Pick(TColor color) { window->SetCurrentColor(color, true); }
@@ -344,7 +330,9 @@ TEST_F(Commands, HotkeyDialogTurnsTheHotkeyOffWhileOpenAndRegistersTheChoice) {
   EXPECT_EQ(whileOpen, (std::vector<TShortCut>{0}));
   EXPECT_EQ(window->HotKey(), 0xC050);
   EXPECT_EQ(sampler->RegisteredShortCut(), 0xC050);
-  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text(), QStringLiteral("Hotkeys: Ctrl+Alt+P"));
+  // Too wide for the box, the caption gives way to the key; the tip has it whole.
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->toolTip(), QStringLiteral("Hotkeys: Ctrl+Alt+P"));
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text(), QStringLiteral("Hotk\u2026: Ctrl+Alt+P"));
 
   // Cancel keeps the hotkey and registers it again.
   OnNextModal([](QDialog *dialog) {
@@ -404,7 +392,8 @@ TEST_F(Commands, FirstRunOpensTheLanguageDialogOverTheWindow) {
   });
   window->show();
   QTRY_VERIFY(WithoutMnemonic(Action("acOpen")->text()) == Tr("Open") && LanguageTable().CurrentLanguage() == "French");
-  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text(), Tr("Hotkeys") + QStringLiteral("\u00A0: Alt+X"));
+  EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->toolTip(), Tr("Hotkeys") + QStringLiteral("\u00A0: Alt+X"));
+  EXPECT_TRUE(Control<QLineEdit>("edCurrentColor")->text().endsWith(QStringLiteral("\u00A0: Alt+X")));
 }
 
 }  // namespace

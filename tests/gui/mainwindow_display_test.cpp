@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace huevane::test {
 namespace {
 
@@ -146,6 +148,35 @@ TEST_F(LiveDisplay, SwatchIsFramedColourWithTheAreaLabel) {
   const QImage plain = Grab(Control("pbColor"));
   for (int y = 1; y < 53; ++y)
     for (int x = 1; x < 74; ++x) ASSERT_EQ(PixelAt(plain, x, y), window->CursorColor()) << x << "," << y;
+}
+
+TEST_F(LiveDisplay, AreaLabelIsInTheSwatchsContrastColour) {
+  Create();
+  // Near (0, 0) the pattern is almost black; at (200, 150) its green is high.
+  const struct {
+    QPoint at;
+    const char *area;
+    TColor ink;
+  } cases[] = {{{2, 2}, "acColorPickingArea3Px", clWhite},
+               {{3, 3}, "acColorPickingArea5Px", clWhite},
+               {{200, 150}, "acColorPickingArea3Px", clBlack}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.area);
+    Action(c.area)->trigger();
+    MoveTo(c.at.x(), c.at.y());
+    const QImage swatch = Grab(Control("pbColor"));
+    // Near the ink, far from the swatch's colour (the glyphs' edges are blended).
+    auto near = [](TColor a, TColor b) {
+      for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 60) return false;
+      return true;
+    };
+    ASSERT_FALSE(near(window->CursorColor(), c.ink));
+    int inked = 0;
+    for (int y = 18; y < 36; ++y)
+      for (int x = 10; x < 65; ++x) inked += near(PixelAt(swatch, x, y), c.ink);
+    EXPECT_GT(inked, 10) << "label pixels in the contrast colour at " << c.at.x() << "," << c.at.y();
+  }
 }
 
 TEST_F(LiveDisplay, NoSampleAreaGivesBlackWithoutReading) {

@@ -95,6 +95,19 @@ TEST_F(Editor, SliderMovesMixOnlyTheCurrentColour) {
   EXPECT_EQ(window->ColorList().Count(), 1u);
 }
 
+TEST_F(Editor, AClickOnASlidersTrackStepsItByOne) {
+  CreateInMode(0);
+  window->SetCurrentColor(Rgb(100, 0, 0), true);
+  window->show();
+  auto *bar = Control<QScrollBar>("sbRValue");
+  const int y = bar->height() / 2;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 20, y));  // right of the thumb
+  EXPECT_EQ(bar->value(), 101);
+  EXPECT_EQ(window->CurrentColor(), Rgb(101, 0, 0));
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(20, y));  // left of it
+  EXPECT_EQ(bar->value(), 100);
+}
+
 TEST_F(Editor, StartsWhiteWithTheHintAndNoSelectedModeLeavesSlidersAlone) {
   CreateInMode(0);
   // Restoring the mode ran the sliders over the no-colour value: white, labels written.

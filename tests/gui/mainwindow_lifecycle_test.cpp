@@ -16,7 +16,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace huevane::test {
 namespace {
@@ -54,7 +57,7 @@ TEST_F(Lifecycle, ControlsSitWhereTheDesignPutsThem) {
   }
   EXPECT_EQ(Control<QComboBox>("cmbDisplayType")->count(), 9);
   EXPECT_EQ(Control<QComboBox>("cmbDisplayType")->maxVisibleItems(), 10);
-  EXPECT_EQ(Control<QScrollBar>("sbRValue")->pageStep(), 0);
+  EXPECT_EQ(Control<QScrollBar>("sbRValue")->pageStep(), 1);
 }
 
 TEST_F(Lifecycle, ExpandButtonSwitchesBetweenTheTwoHeightsAndPictures) {
@@ -176,6 +179,80 @@ TEST_F(Lifecycle, CtrlArrowsNudgeThePointerOnePixel) {
   EXPECT_EQ(sampler->CursorPos(), QPoint(102, 99));
   QTest::keyClick(Control<QLineEdit>("edCurrentColor"), Qt::Key_Right);
   EXPECT_EQ(sampler->CursorPos(), QPoint(102, 99));
+}
+
+TEST_F(Lifecycle, ANudgeEndsThereAndNeverActsOnTheFocusedControl) {
+  Create();
+  window->SetCurrentColor(0x0000FF, true);
+  window->SetCurrentColor(0x00FF00, true);
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto *list = Control<TColorListView>("lbDraw");
+  list->SetSelectedIndex(0);
+  auto *rgb = Control<QRadioButton>("rgMixingModeRGB");
+  auto *edit = Control<QLineEdit>("edCurrentColor");
+  rgb->setChecked(true);
+  const struct {
+    QWidget *focus;
+    Qt::Key key;
+  } cases[] = {{rgb, Qt::Key_Right}, {rgb, Qt::Key_Down}, {list, Qt::Key_Down}, {edit, Qt::Key_Left}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.focus->objectName().toStdString());
+    c.focus->setFocus();
+    edit->setCursorPosition(3);
+    const QPoint before = sampler->CursorPos();
+    QTest::keyClick(c.focus, c.key, Qt::ControlModifier);
+    EXPECT_NE(sampler->CursorPos(), before) << "the pointer moved";
+    EXPECT_TRUE(rgb->isChecked()) << "the mode stayed";
+    EXPECT_EQ(list->SelectedIndex(), 0) << "the list's entry stayed";
+    EXPECT_EQ(edit->cursorPosition(), 3);
+  }
+  // Without Ctrl the arrow is the control's own.
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(list->SelectedIndex(), 1);
+}
+
+TEST_F(Lifecycle, FirstRunLanguageDialogWaitsForTheShownWindowAndStartMessagesShowItFirst) {
+  // A first run (no settings) with a bad start-up list.
+  WriteAll(ListPath(), "not a line\r\n");
+  TUserDialogs::Prepare({});
+  Create(QByteArray());
+  ASSERT_EQ(TUserDialogs::Shown().size(), 1u);
+  // The message sat over the main window, shown and centred (not in a corner) for it ...
+  EXPECT_TRUE(window->isVisible());
+  const QRect screen = window->screen()->availableGeometry();
+  EXPECT_LE((window->geometry().center() - screen.center()).manhattanLength(), 12);
+  // ... and the language dialog comes only now, from the event loop, over the window.
+  bool asked = false;
+  OnNextModal([&](QDialog *dialog) {
+    asked = dialog->parentWidget() == window.get();
+    dialog->reject();
+  });
+  QTRY_VERIFY(asked);
+}
+
+TEST_F(Lifecycle, FirstRunLanguageDialogIsNotAskedBeforeTheWindowShows) {
+  Create(QByteArray());
+  bool asked = false;
+  OnNextModal([&](QDialog *dialog) {
+    asked = true;
+    dialog->reject();
+  });
+  QTest::qWait(100);
+  EXPECT_FALSE(asked) << "asked while the window was hidden";
+  window->show();
+  QTRY_VERIFY(asked);
+}
+
+TEST_F(Lifecycle, AFixedSizeWindowHasNoMaximiseButton) {
+  Create();
+  EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  Action("acStayOnTop")->trigger();
+  EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << "kept when the flags change";
 }
 
 TEST_F(Lifecycle, BadStartupListIsReportedAndKeepsTheLinesBeforeIt) {

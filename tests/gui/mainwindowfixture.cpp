@@ -4,6 +4,7 @@
 #include "lang/guilang.h"
 #include "tests/support/files.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
@@ -12,6 +13,19 @@ namespace huevane::test {
 
 TColor PatternColor(int x, int y) {
   return static_cast<TColor>((x & 0xFF) | ((y & 0xFF) << 8) | (((x + y) & 0xFF) << 16));
+}
+
+void OnNextModal(std::function<void(QDialog *)> act) {
+  auto *poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+      poll->stop();
+      poll->deleteLater();
+      act(dialog);
+    }
+  });
+  poll->start();
 }
 
 void MainWindowTest::SetUp() {

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,9 @@ T *Named(const QObject *root, const char *name) {
   if (found == nullptr) ADD_FAILURE() << "nothing named " << name;
   return found;
 }
+
+// Runs `act` on the next modal dialog once it is open (it would otherwise block the test).
+void OnNextModal(std::function<void(QDialog *)> act);
 
 class MainWindowTest : public ::testing::Test {
 protected:

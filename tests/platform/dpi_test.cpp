@@ -54,6 +54,28 @@ TEST_F(Widgets, MainWindowAt144Dpi) {
   EXPECT_EQ(inner.geometry(), QRect(5, 5, 50, 17));  // grandchildren too
 }
 
+TEST_F(Widgets, SizeLimitsScaleWithTheGeometry) {
+  // A fixed-size client held the window at its design size.
+  const struct {
+    int dpi;
+    QSize expected;
+  } cases[] = {{144, {588, 542}}, {72, {294, 271}}};
+  for (const auto &c : cases) {
+    QWidget window;
+    QWidget client(&window);
+    client.setFixedSize(392, 361);
+    QWidget bounded(&window);
+    bounded.setMinimumSize(10, 20);
+    bounded.setMaximumWidth(100);
+    ScaleToScreenDpi(&window, 96, TScreenDpi{c.dpi, c.dpi});
+    EXPECT_EQ(client.size(), c.expected) << c.dpi;
+    EXPECT_EQ(client.minimumSize(), c.expected) << c.dpi;
+    EXPECT_EQ(client.maximumSize(), c.expected) << c.dpi;
+    EXPECT_EQ(bounded.minimumSize(), QSize(10, 20) * c.dpi / 96) << c.dpi;
+    EXPECT_EQ(bounded.maximumSize(), QSize(100 * c.dpi / 96, QWIDGETSIZE_MAX)) << c.dpi;
+  }
+}
+
 TEST_F(Widgets, NothingHappensAtTheDesignDpi) {
   QWidget window;
   window.setGeometry(100, 50, 392, 361);
