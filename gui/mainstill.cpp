@@ -31,7 +31,10 @@ void TfmColorPicker::SetUpStillScreen() {
 bool TfmColorPicker::ShowStillHotKeyHint() {
   TStillScreen *still = FSampler ? FSampler->StillScreen() : nullptr;
   if (still == nullptr) return false;
-  if (FPickAction != nullptr) FPickAction->setText(AdditionalText("Pick"));
+  // Set afresh only in a new language, so the menu bar's mnemonic stays.
+  if (FPickAction != nullptr && WithoutMnemonic(FPickAction->text()) != AdditionalText("Pick")) {
+    FPickAction->setText(AdditionalText("Pick"));
+  }
   const QString where = still->HotKeyPlace() == THotKeyPlace::DesktopShortcuts
                             ? AdditionalText("change it in the desktop's shortcut settings")
                             : AdditionalText("bind %s to a key in the desktop's keyboard settings")
