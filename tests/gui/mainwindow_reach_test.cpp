@@ -323,10 +323,10 @@ TEST(Mnemonics, FirstFreeLetterThenTheAppendedForm) {
     QList<TMenuCaption> in;
     QStringList out;
   } cases[] = {
-      {{{"Open", "Open"}, {"Options", "Options"}, {"Save As...", "Save As..."}},
-       {"&Open", "O&ptions", "&Save As..."}},
+      {{{"Open", "Open"}, {"Options", "Options"}, {"Save As...", "Save As..."}}, {"&Open", "O&ptions", "&Save As..."}},
       // Starts of later words before inner letters; a '&' of the text doubled.
-      {{{"Stay on Top", ""}, {"Show # in HTML code", ""}, {"R&D", ""}}, {"&Stay on Top", "Show # &in HTML code", "&R&&D"}},
+      {{{"Stay on Top", ""}, {"Show # in HTML code", ""}, {"R&D", ""}},
+       {"&Stay on Top", "Show # &in HTML code", "&R&&D"}},
       // No Latin, Greek, Cyrillic or Arabic letter: the English caption's, appended before an ellipsis.
       {{{"開く", "Open"}, {"名前を付けて保存...", "Save As..."}, {"オプション", "Options"}},
        {"開く(&O)", "名前を付けて保存(&S)...", "オプション(&P)"}},
