@@ -90,6 +90,8 @@ TColor TColorEditor::GradientFrom() const { return FStrips->GradientFrom(); }
 
 TColor TColorEditor::GradientTo() const { return FStrips->GradientTo(); }
 
+void TColorEditor::SetStripHandlers(TColorStrips::THandlers handlers) { FStrips->SetHandlers(std::move(handlers)); }
+
 int TColorEditor::Bottom() const { return FStrips->Bottom(); }
 
 void TColorEditor::UpdateSliders() {

@@ -4,6 +4,8 @@
 
 #include "model/colormodel.h"
 
+#include "gui/colorstrips.h"
+
 #include <QObject>
 
 class QButtonGroup;
@@ -11,7 +13,6 @@ class QLabel;
 class QPainter;
 class QScrollBar;
 class QWidget;
-class TColorStrips;
 class TPaintBox;
 
 class TColorEditor : public QObject {
@@ -31,6 +32,8 @@ public:
   void SetMixingMode(int mode);
   huevane::TColor GradientFrom() const;
   huevane::TColor GradientTo() const;
+  // What a click on a strip's colour does, and how the strips' tips write colours.
+  void SetStripHandlers(TColorStrips::THandlers handlers);
   // The client's height that shows the editor whole.
   int Bottom() const;
 

@@ -16,6 +16,41 @@ TColorStrips::TColorStrips(QWidget *client, QObject *owner) : QObject(owner) {
   FHarmonious->SetPaintHandler([this](QPainter &c) { PaintHarmonious(c); });
   FGradient = Place(new TPaintBox(client), "pbGradient", 8, 318, 375, 36);
   FGradient->SetPaintHandler([this](QPainter &c) { PaintGradient(c); });
+  MakeTakeable(FHarmonious, &TColorStrips::HarmoniousAt);
+  MakeTakeable(FGradient, &TColorStrips::GradientAt);
+}
+
+void TColorStrips::MakeTakeable(TPaintBox *box, std::optional<TColor> (TColorStrips::*colourAt)(QPoint) const) {
+  box->SetClickHandler([this, colourAt](QPoint at) {
+    if (const auto color = (this->*colourAt)(at); color && FHandlers.Take) FHandlers.Take(*color);
+  });
+  box->SetTipHandler([this, colourAt](QPoint at) {
+    const auto color = (this->*colourAt)(at);
+    return color && FHandlers.Format ? FHandlers.Format(*color) : QString();
+  });
+}
+
+std::optional<TColor> TColorStrips::HarmoniousAt(QPoint at) const {
+  const int w = FHarmonious->width();
+  if (FColor == clNoColor || at.x() < 0 || at.x() >= w || at.y() < 0 || at.y() >= FHarmonious->height()) {
+    return std::nullopt;
+  }
+  // The cell whose left edge is the last at or before the point, as they are painted.
+  const double step = static_cast<double>(w) / kHarmoniousCount;
+  int cell = 0;
+  while (cell + 1 < kHarmoniousCount && RoundHalfEven((cell + 1) * step) <= at.x()) ++cell;
+  return HarmoniousColors(FColor)[static_cast<std::size_t>(cell)];
+}
+
+std::optional<TColor> TColorStrips::GradientAt(QPoint at) const {
+  if (!FGradient->rect().contains(at)) return std::nullopt;
+  TRect inner = ToTRect(FGradient->rect());
+  GrowRect(inner, -1, -1);
+  const int n = RectWidth(inner);
+  if (n <= 0) return std::nullopt;
+  // The frame takes the colour of the column beside it.
+  const int column = std::clamp(at.x() - inner.Left, 0, n - 1);
+  return GradientColor(FGradientFrom, FGradientTo, column, n);
 }
 
 void TColorStrips::ShowHarmonious(TColor color) {

@@ -5,6 +5,10 @@
 #include "model/colormodel.h"
 
 #include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
 
 class QPainter;
 class QWidget;
@@ -14,8 +18,19 @@ class TColorStrips : public QObject {
   Q_OBJECT
 
 public:
+  // What a click on a colour of the strips does, and how its tip writes it.
+  struct THandlers {
+    std::function<void(huevane::TColor)> Take;
+    std::function<QString(huevane::TColor)> Format;
+  };
+
   // Places the strips on `client`.
   TColorStrips(QWidget *client, QObject *owner);
+  void SetHandlers(THandlers handlers) { FHandlers = std::move(handlers); }
+
+  // The colour shown at a point of each strip (none outside it, or before any colour).
+  std::optional<huevane::TColor> HarmoniousAt(QPoint at) const;
+  std::optional<huevane::TColor> GradientAt(QPoint at) const;
 
   // The harmonious colours of `color`.
   void ShowHarmonious(huevane::TColor color);
@@ -31,6 +46,10 @@ private:
   void PaintHarmonious(QPainter &canvas);
   void PaintGradient(QPainter &canvas);
 
+  // Lets the strip at `box` take clicks and show tips through `colourAt`.
+  void MakeTakeable(TPaintBox *box, std::optional<huevane::TColor> (TColorStrips::*colourAt)(QPoint) const);
+
+  THandlers FHandlers;
   TPaintBox *FHarmonious;
   TPaintBox *FGradient;
   huevane::TColor FColor = huevane::clNoColor;

@@ -13,6 +13,7 @@ namespace huevane {
 
 // The window's menus. The pop-up is the colour list's.
 enum class TMenuId : std::uint8_t {
+  None,      // no menu: a pop-up's parent, or a command reached by its key alone
   MenuBar,
   Options,
   Zoom,
@@ -23,15 +24,17 @@ enum class TMenuId : std::uint8_t {
   ColourList,
   Help,
   ListPopup,
+  CopyAs,  // the notations; the value box's context menu has one of its own
 };
 
 struct TMenuRow {
   TMenuId Id;
   const char *Name;        // object name
   const char *Caption;     // English caption, the language table's key
-  TMenuId Parent;          // MenuBar: on the menu bar; ListPopup: none (its own pop-up)
+  TMenuId Parent;          // MenuBar: on the menu bar; None: a pop-up of its own
   int Place = -1;          // the submenu's place among its parent's entries; -1 last
   bool CheckMarks = false;  // one-of-several choices with check marks, not radio marks
+  bool AdditionalCaption = false;  // translated by the additional texts, not the language table
 };
 
 // One-of-several options; a row of a group is checked when its value is the option's.
@@ -68,6 +71,7 @@ struct TCommandRow {
   bool Checkable = false;                // a check mark of its own
   bool TSettings::*Setting = nullptr;    // where that check mark is kept between runs
   const char *Shortcut = "";             // as QKeySequence reads it; alternatives apart by "; "
+  bool ListShortcut = false;             // the key works in the colour list only, not the whole window
   TEnabledWhen Enabled = TEnabledWhen::Always;
   TCommandHandler Execute = nullptr;     // null for choices: checking them is all they do
 };

@@ -9,6 +9,7 @@
 #include "gui/livedisplay.h"
 #include "gui/recoverycopy.h"
 #include "gui/userdialogs.h"
+#include "gui/windowplace.h"
 #include "lang/additionaltexts.h"
 #include "lang/guilang.h"
 #include "platform/ossession.h"
@@ -34,8 +35,10 @@ TPickerEnvironment TPickerEnvironment::Default(const QStringList &arguments) {
   environment.StartupListPath = StartupColorListPath();
   environment.RememberedAnswersPath = QFileInfo(UserSettingsFilePath()).dir().filePath(
       QStringLiteral("RememberedAnswers.ini"));
-  environment.RecoveryPath =
-      TRecoveryCopy::DefaultPath(TSingleInstance::DisplayKey(SessionDisplayName()));
+  const QString displayKey = TSingleInstance::DisplayKey(SessionDisplayName());
+  environment.RecoveryPath = TRecoveryCopy::DefaultPath(displayKey);
+  environment.WindowPlacePath =
+      QFileInfo(environment.RecoveryPath).dir().filePath(QStringLiteral("Window-%1.ini").arg(displayKey));
   return environment;
 }
 
@@ -93,6 +96,7 @@ TfmColorPicker::~TfmColorPicker() {
   qApp->removeEventFilter(this);
   // Windows that borrow from us go first.
   for (const QPointer<QWidget> &window : FSecondaryWindows) delete window.data();
+  SavePlace();
   // 1.
   SaveSettings();
   // A normal end: the user has been told that unsaved colours are dropped.
@@ -108,6 +112,23 @@ TfmColorPicker::~TfmColorPicker() {
   FComments.reset();
 }
 
+bool TfmColorPicker::RestorePlace() {
+  const std::optional<QPoint> place = ReadWindowPlace(FEnvironment.WindowPlacePath);
+  if (!place) return false;
+  QList<QRect> screens;
+  for (const QScreen *screen : QGuiApplication::screens()) screens << screen->availableGeometry();
+  if (!OnAScreen(*place, frameGeometry().size(), screens)) return false;
+  move(*place);
+  return true;
+}
+
+void TfmColorPicker::SavePlace() {
+  if (!FPlaceShown || FEnvironment.WindowPlacePath.isEmpty()) return;
+  // Losing the place is no reason to trouble the user at the end of a run.
+  QString error;
+  (void)WriteWindowPlace(FEnvironment.WindowPlacePath, pos(), &error);
+}
+
 void TfmColorPicker::RestoreAndRaise() {
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
@@ -116,15 +137,16 @@ void TfmColorPicker::RestoreAndRaise() {
   BringToFront(windowHandle());
 }
 
-void TfmColorPicker::CentreOnScreen() {
+void TfmColorPicker::PlaceOnScreen() {
   adjustSize();
+  if (RestorePlace()) return;
   if (const QScreen *screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 }
 
 QWidget *TfmColorPicker::MessageOwner() {
   if (FCreating && !isVisible()) {
     UpdateWindowHeight();
-    CentreOnScreen();
+    PlaceOnScreen();
     show();
   }
   return this;
@@ -159,7 +181,10 @@ void TfmColorPicker::closeEvent(QCloseEvent *e) {
   }
 }
 
+void TfmColorPicker::acCloseExecute() { close(); }
+
 bool TfmColorPicker::event(QEvent *e) {
+  if (e->type() == QEvent::Show) FPlaceShown = true;
   if (e->type() == WM_PICKCOLOR) {
     if (FSampler && FSampler->StillScreen() != nullptr) {
       Guarded([this] { StartStillPick(); });

@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -43,9 +44,13 @@ class TLiveDisplay;
 namespace huevane {
 class TColorListView;
 struct TListFileType;
+struct TColorListLoad;
 struct TStillCapture;
 class TRecoveryCopy;
 }  // namespace huevane
+
+// The property of actions that holds their English caption (for mnemonics).
+inline constexpr const char *kEnglishCaption = "englishCaption";
 
 // Posted on a first run so the language dialog opens over the shown window (WM_USER + 100 of old).
 inline constexpr QEvent::Type WM_SELECTLANGUAGE = static_cast<QEvent::Type>(QEvent::User + 100);
@@ -62,6 +67,8 @@ struct TPickerEnvironment {
   QString RememberedAnswersPath;
   // The copy of unsaved colours ("" keeps none).
   QString RecoveryPath;
+  // Where the window was at the last run's end ("" keeps nothing).
+  QString WindowPlacePath;
 
   // The real program's: the X11 sampler, the settings location rule for `arguments`.
   static TPickerEnvironment Default(const QStringList &arguments);
@@ -96,14 +103,21 @@ public:
   void SetCurrentColor(huevane::TColor color, bool addToList);
   // The colour in the chosen notation ("" with none chosen).
   QString FormatColor(huevane::TColor color) const;
+  // The colour in notation `notation` (an index of kNotations).
+  QString FormatColor(huevane::TColor color, int notation) const;
+
+  // Moves the window to where the last run left it, if that is on a screen that still
+  // exists; false leaves the place to the caller.
+  bool RestorePlace();
 
 public slots:
   // Another start asked for us: un-minimise, show and come to the front.
   void RestoreAndRaise();
   // A pick as by the hotkey (another start with --pick, the Pick command).
   void PickRequested();
-  // Sizes the window to its contents and centres it on its screen.
-  void CentreOnScreen();
+  // Sizes the window to its contents and puts it where the last run left it, or
+  // centred on its screen when that place is on no screen now.
+  void PlaceOnScreen();
 
 protected:
   bool event(QEvent *e) override;
@@ -117,6 +131,8 @@ private:
   static std::span<const huevane::TChoiceRow> ChoiceRows();
   static std::span<const huevane::TCommandRow> CommandRows();
   void CreateCommands();
+  // The notations' copy commands, of the colour `colour` gives (none: nothing copied).
+  void FillCopyAsMenu(QMenu *menu, std::function<std::optional<huevane::TColor>()> colour);
   QAction *Command(std::string_view name) const;
   void SetChoice(huevane::TChoice choice, int value);
   // The enabling rules, run whenever the list or its selection changes.
@@ -128,6 +144,7 @@ private:
   void StartRecoveryCopy();
   void LoadSettings();
   void SaveSettings();
+  void SavePlace();
 
   // Puts the translated captions on the window; the hotkey tip last.
   void ApplyTexts();
@@ -158,7 +175,8 @@ private:
   void AddToList(huevane::TColor color);
   // The file at `fileName` (of `type`, null for a colour list file) replaces the list as
   // one step that can be undone; a bad file is reported (modally). True when replaced.
-  bool LoadColorList(const QString &fileName, const huevane::TListFileType *type = nullptr);
+  bool LoadColorList(const QString &fileName, const huevane::TListFileType *type = nullptr,
+                     huevane::TColorListLoad *loaded = nullptr);
   // After each change of the list, made or undone: the view, the enabling rules and the
   // copy of unsaved colours follow it.
   void ShowListChange(huevane::TListChange change);
@@ -174,6 +192,13 @@ private:
   void acTextExecute();
   void acOpenExecute();
   void acSaveExecute();
+  void acSaveToFileExecute();
+  void acAddToListExecute();
+  void acCloseExecute();
+  // A colour the window shows (a strip's cell, a wheel's segment) taken as a pick is.
+  void TakeColor(huevane::TColor color);
+  // Writes the list to `fileName` as `type`; a failure is reported. True when written.
+  bool SaveListAs(const QString &fileName, const huevane::TListFileType &type);
   void acClearExecute();
   void acHelpExecute();
   void acAboutExecute();
@@ -210,8 +235,13 @@ private:
   // Every change to the list and comments goes through it.
   std::unique_ptr<huevane::TListHistory> FHistory;
   std::unique_ptr<huevane::TRecoveryCopy> FRecovery;
+  // Shown at least once: its place is the user's and is kept.
+  bool FPlaceShown = false;
   // The file dialogs remember the last filter chosen.
   int FListFilterIndex = 0;
+  // The file last opened or saved, for Save; no type when there is none.
+  QString FListFile;
+  const huevane::TListFileType *FListFileType = nullptr;
 
   // ---- Parts and controls the window itself works with ---------------------------------
   TLiveDisplay *FLiveDisplay = nullptr;
@@ -226,6 +256,7 @@ private:
   // Parallel to CommandRows() and indexed by TMenuId.
   std::vector<QAction *> FCommandActions;
   std::vector<QMenu *> FMenus;
+  QMenu *FValueCopyAs = nullptr;
   // On a screen read as a still only.
   QAction *FPickAction = nullptr;
   QPointer<QWidget> FStillPickWindow;

@@ -6,8 +6,13 @@
 #include "lang/guilang.h"
 #include "platform/os.h"
 
+#include "gui/guarded.h"
+
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <QPainterPath>
 #include <QShowEvent>
@@ -92,6 +97,44 @@ void TfmWheels::keyPressEvent(QKeyEvent *event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+std::optional<TColor> TfmWheels::SegmentAt(QPoint at) const {
+  const TWheelGeometry g = WheelGeometry(TRect{0, 0, width(), height()});
+  const long double dx = at.x() - g.Centre.x();
+  const long double dy = g.Centre.y() - at.y();
+  const long double distance = std::hypot(dx, dy);
+  if (g.Radius <= 0 || distance > g.Radius || (g.HubRadius > 0 && distance <= g.HubRadius)) return std::nullopt;
+  // Segments run counterclockwise from the one centred at the top, as painted.
+  const long double step = 360.0L / FNumberOfColours;
+  const long double angle = std::atan2(dy, dx) * 180 / std::numbers::pi_v<long double>;
+  const long double fromFirst = std::fmod(angle - (90 - step / 2) + 720, 360.0L);
+  const auto segment = std::min(static_cast<std::size_t>(fromFirst / step), FSegmentColors.size() - 1);
+  return FSegmentColors[segment];
+}
+
+void TfmWheels::mousePressEvent(QMouseEvent *event) {
+  if (event->button() == Qt::LeftButton && FHandlers.Take) {
+    if (const auto color = SegmentAt(event->position().toPoint())) {
+      Guarded(this, [this, c = *color] { FHandlers.Take(c); });
+      return;
+    }
+  }
+  QWidget::mousePressEvent(event);
+}
+
+bool TfmWheels::event(QEvent *event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto *help = static_cast<QHelpEvent *>(event);
+    const auto color = SegmentAt(help->pos());
+    if (color && FHandlers.Format) {
+      QToolTip::showText(help->globalPos(), FHandlers.Format(*color), this);
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void TfmWheels::paintEvent(QPaintEvent *) {

@@ -7,8 +7,11 @@
 #include "platform/rect.h"
 
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -45,6 +48,15 @@ public:
   // A count of 0 or less gives kDefaultWheelCount segments.
   TfmWheels(TColor color, TWheelKind kind, int count, QWidget *parent = nullptr);
 
+  // What a click on a segment does, and how its tip writes the segment's colour.
+  struct THandlers {
+    std::function<void(TColor)> Take;
+    std::function<QString(TColor)> Format;
+  };
+  void SetHandlers(THandlers handlers) { FHandlers = std::move(handlers); }
+  // The segment's colour at a point of the window; none off the ring and on the hub.
+  std::optional<TColor> SegmentAt(QPoint at) const;
+
   TColorBytes Color() const { return FColor; }
   int NumberOfColours() const { return FNumberOfColours; }
   TWheelKind Kind() const { return FKind; }
@@ -54,6 +66,8 @@ protected:
   void paintEvent(QPaintEvent *event) override;
   // Esc closes the window.
   void keyPressEvent(QKeyEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  bool event(QEvent *event) override;
 
 private:
   void PaintWheel(QPainter &canvas, const TRect &client) const;
@@ -63,6 +77,7 @@ private:
   int FNumberOfColours;
   TWheelKind FKind;
   std::vector<TColor> FSegmentColors;  // segments 1..N from the top, counterclockwise
+  THandlers FHandlers;
 };
 
 // The wheel commands: refuses a neutral colour (or no colour) with a message, else

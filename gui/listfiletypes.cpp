@@ -16,9 +16,31 @@ bool WriteText(const QString &fileName, const TColorList &list, const TComments 
   return SaveColorListAsText(fileName, list, comments, error);
 }
 
+bool WriteGimpPalette(const QString &fileName, const TColorList &list, const TComments &comments,
+                      const TColorFormatter &, QString *error) {
+  return SaveColorListAsGimpPalette(fileName, list, comments, error);
+}
+
+bool WriteCssProperties(const QString &fileName, const TColorList &list, const TComments &comments,
+                        const TColorFormatter &, QString *error) {
+  return SaveColorListAsCssProperties(fileName, list, comments, error);
+}
+
+bool WriteJson(const QString &fileName, const TColorList &list, const TComments &comments, const TColorFormatter &,
+               QString *error) {
+  return SaveColorListAsJson(fileName, list, comments, error);
+}
+
+// A palette reads back with the same colours and comments, but a comment that is just
+// the colour's own #RRGGBB does not survive: the copy of unsaved colours stays.
 constexpr std::array kTypes = {
     TListFileType{"Colour List", TCaptionSource::LanguageTable, "*.txt", "txt", WriteText, LoadColorList, true},
     TListFileType{"HTML", TCaptionSource::Untranslated, "*.htm", "htm", SaveColorListAsHtml, nullptr, false},
+    TListFileType{"GIMP Palette", TCaptionSource::AdditionalTexts, "*.gpl", "gpl", WriteGimpPalette, LoadColorList,
+                  false},
+    TListFileType{"CSS Custom Properties", TCaptionSource::AdditionalTexts, "*.css", "css", WriteCssProperties,
+                  nullptr, false},
+    TListFileType{"JSON", TCaptionSource::AdditionalTexts, "*.json", "json", WriteJson, nullptr, false},
 };
 
 QString CaptionOf(const TListFileType &type) {
@@ -33,6 +55,10 @@ QString CaptionOf(const TListFileType &type) {
 }  // namespace
 
 std::span<const TListFileType> ListFileTypes() { return kTypes; }
+
+const TListFileType &OpenedFileType(const TColorListLoad &load) {
+  return load.gimpPalette ? kTypes[2] : kTypes[0];
+}
 
 std::vector<const TListFileType *> SaveFileTypes() {
   std::vector<const TListFileType *> types;

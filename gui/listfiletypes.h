@@ -35,6 +35,8 @@ struct TListFileType {
 };
 
 std::span<const TListFileType> ListFileTypes();
+// The type a loaded file is saved back in (Save after Open): what it was read as.
+const TListFileType &OpenedFileType(const TColorListLoad &load);
 // The types of the save dialog and of the open dialog, in the dialogs' order.
 std::vector<const TListFileType *> SaveFileTypes();
 std::vector<const TListFileType *> OpenFileTypes();

@@ -21,7 +21,9 @@ constexpr std::array kMenus = {
     TMenuRow{TMenuId::NumberOfColours, "mmiNumberOfColours", "Number of Colours", TMenuId::ColourWheels, 2},
     TMenuRow{TMenuId::ColourList, "mmiColorList", "Colour List", TMenuId::MenuBar},
     TMenuRow{TMenuId::Help, "mmiHelp", "Help", TMenuId::MenuBar},
-    TMenuRow{TMenuId::ListPopup, "pmColorOperations", "", TMenuId::ListPopup},
+    TMenuRow{TMenuId::ListPopup, "pmColorOperations", "", TMenuId::None},
+    TMenuRow{.Id = TMenuId::CopyAs, .Name = "mmiCopyAs", .Caption = "Copy As", .Parent = TMenuId::ListPopup,
+             .Place = 1, .AdditionalCaption = true},
 };
 
 constexpr std::array kChoices = {
@@ -78,25 +80,34 @@ std::span<const TCommandRow> TfmColorPicker::CommandRows() {
       TCommandRow{.Name = "acText", .Caption = "Text", .Menu = M::Tools, .Enabled = E::ListHasTwoColours,
                   .Execute = &W::acTextExecute},
       // Colour List
-      TCommandRow{.Name = "acOpen", .Caption = "Open", .Menu = M::ColourList, .Execute = &W::acOpenExecute},
-      TCommandRow{.Name = "acSave", .Caption = "Save As...", .Menu = M::ColourList, .Enabled = E::ListHasColours,
-                  .Execute = &W::acSaveExecute},
+      TCommandRow{.Name = "acOpen", .Caption = "Open", .Menu = M::ColourList, .Shortcut = "Ctrl+O",
+                  .Execute = &W::acOpenExecute},
+      TCommandRow{.Name = "acSaveToFile", .Caption = "Save", .Menu = M::ColourList, .AdditionalCaption = true,
+                  .Shortcut = "Ctrl+S", .Enabled = E::ListHasColours, .Execute = &W::acSaveToFileExecute},
+      TCommandRow{.Name = "acSave", .Caption = "Save As...", .Menu = M::ColourList, .Shortcut = "Ctrl+Shift+S",
+                  .Enabled = E::ListHasColours, .Execute = &W::acSaveExecute},
+      TCommandRow{.Name = "acAddToList", .Caption = "Add to List", .Menu = M::ColourList, .AdditionalCaption = true,
+                  .Shortcut = "Ctrl+Return; Ctrl+Enter", .Execute = &W::acAddToListExecute},
       TCommandRow{.Name = "acClear", .Caption = "Clear All", .Menu = M::ColourList, .Enabled = E::ListHasColours,
                   .Execute = &W::acClearExecute},
       // Help
-      TCommandRow{.Name = "acHelp", .Caption = "Online Help", .Menu = M::Help, .Execute = &W::acHelpExecute},
+      TCommandRow{.Name = "acHelp", .Caption = "Online Help", .Menu = M::Help, .Shortcut = "F1",
+                  .Execute = &W::acHelpExecute},
       TCommandRow{.Name = "acAbout", .Caption = "About", .Menu = M::Help, .Execute = &W::acAboutExecute},
       // The colour list's pop-up
-      TCommandRow{.Name = "acCopy", .Caption = "Copy to Clipboard", .Menu = M::ListPopup,
-                  .Enabled = E::ColourSelected, .Execute = &W::acCopyExecute},
+      TCommandRow{.Name = "acCopy", .Caption = "Copy to Clipboard", .Menu = M::ListPopup, .Shortcut = "Ctrl+C",
+                  .ListShortcut = true, .Enabled = E::ColourSelected, .Execute = &W::acCopyExecute},
       TCommandRow{.Name = "acComment", .Caption = "Comment Colour", .Menu = M::ListPopup,
                   .Enabled = E::ColourSelected, .Execute = &W::acCommentExecute},
-      TCommandRow{.Name = "acDelete", .Caption = "Delete Colour", .Menu = M::ListPopup,
-                  .Enabled = E::ColourSelected, .Execute = &W::acDeleteExecute},
+      TCommandRow{.Name = "acDelete", .Caption = "Delete Colour", .Menu = M::ListPopup, .Shortcut = "Del",
+                  .ListShortcut = true, .Enabled = E::ColourSelected, .Execute = &W::acDeleteExecute},
       TCommandRow{.Name = "acUndo", .Caption = "Undo", .Menu = M::ListPopup, .AdditionalCaption = true,
                   .Shortcut = "Ctrl+Z", .Enabled = E::ListChangeToUndo, .Execute = &W::acUndoExecute},
       TCommandRow{.Name = "acRedo", .Caption = "Redo", .Menu = M::ListPopup, .AdditionalCaption = true,
                   .Shortcut = "Ctrl+Shift+Z; Ctrl+Y", .Enabled = E::ListChangeToRedo, .Execute = &W::acRedoExecute},
+      // Keys alone
+      TCommandRow{.Name = "acClose", .Caption = "", .Menu = M::None, .Translated = false, .Shortcut = "Ctrl+Q",
+                  .Execute = &W::acCloseExecute},
   };
   return kRows;
 }

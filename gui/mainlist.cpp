@@ -6,6 +6,7 @@
 #include "gui/recoverycopy.h"
 #include "gui/userdialogs.h"
 #include "lang/guilang.h"
+#include "lang/mnemonics.h"
 #include "storage/colorlistfile.h"
 
 #include <QAction>
@@ -65,7 +66,7 @@ void TfmColorPicker::acCommentExecute() {
   if (i < 0) return;
   const TColor color = FColorList.At(static_cast<std::size_t>(i));
   QString text = QString::fromStdString(FComments->GetComment(color));
-  if (!TUserDialogs::InputQuery(this, Command("acComment")->text(), QString(), text)) return;
+  if (!TUserDialogs::InputQuery(this, WithoutMnemonic(Command("acComment")->text()), QString(), text)) return;
   // Stored even when empty or unchanged: every entry of the colour shows it.
   FHistory->SetComment(color, text.toStdString());
   ShowListChange({TListChange::Relabelled});
@@ -96,10 +97,11 @@ void TfmColorPicker::bbCopyClick() {
 
 // ---- Files --------------------------------------------------------------------------
 
-bool TfmColorPicker::LoadColorList(const QString &fileName, const TListFileType *type) {
+bool TfmColorPicker::LoadColorList(const QString &fileName, const TListFileType *type, TColorListLoad *loaded) {
   TColorList list;
   TComments comments;
   const TColorListLoad load = (type != nullptr ? type->Read : huevane::LoadColorList)(fileName, list, comments);
+  if (loaded != nullptr) *loaded = load;
   // A file of which not one entry could be read leaves the list as it was.
   if (load.Replaced()) {
     FHistory->Replace(std::move(list), std::move(comments));
@@ -117,12 +119,38 @@ void TfmColorPicker::acOpenExecute() {
   const QString name = TUserDialogs::OpenFileName(this, QString(), FileFilters(types), filter);
   if (name.isEmpty()) return;
   const TListFileType &type = *types.at(filter >= 0 && static_cast<std::size_t>(filter) < types.size() ? filter : 0);
-  if (!LoadColorList(name, &type)) return;
+  TColorListLoad load;
+  if (!LoadColorList(name, &type, &load)) return;
+  // Save writes back to it, in the form it was read in (lists and palettes are told by content).
+  FListFile = name;
+  FListFileType = &OpenedFileType(load);
   // What the list now holds is in that file.
+  FHistory->MarkSaved();
+  if (FRecovery) FRecovery->ListSaved();
+}
+
+void TfmColorPicker::acSaveToFileExecute() {
+  if (FColorList.Empty()) return;
+  if (FListFileType == nullptr || FListFile.isEmpty()) {
+    acSaveExecute();
+    return;
+  }
+  SaveListAs(FListFile, *FListFileType);
+}
+
+bool TfmColorPicker::SaveListAs(const QString &fileName, const TListFileType &type) {
+  QString error;
+  if (!type.Write(fileName, FColorList, *FComments, [this](TColor c) { return FormatColor(c).toStdString(); },
+                  &error)) {
+    TUserDialogs::Message(this, QMessageBox::Critical, QString(), error);
+    return false;
+  }
   if (type.KeepsEverything) {
+    // Other types cannot give everything back when opened: the copy stays.
     FHistory->MarkSaved();
     if (FRecovery) FRecovery->ListSaved();
   }
+  return true;
 }
 
 void TfmColorPicker::acSaveExecute() {
@@ -138,13 +166,7 @@ void TfmColorPicker::acSaveExecute() {
   FListFilterIndex = filter;
   const TListFileType &type = *types[static_cast<std::size_t>(filter)];
   name = WithSuffix(name, type);
-  QString error;
-  if (!type.Write(name, FColorList, *FComments, [this](TColor c) { return FormatColor(c).toStdString(); },
-                  &error)) {
-    TUserDialogs::Message(this, QMessageBox::Critical, QString(), error);
-  } else if (type.KeepsEverything) {
-    // An HTML page cannot be opened again: the copy stays.
-    FHistory->MarkSaved();
-    if (FRecovery) FRecovery->ListSaved();
-  }
+  if (!SaveListAs(name, type)) return;
+  FListFile = name;
+  FListFileType = &type;
 }

@@ -9,6 +9,7 @@
 #include "gui/guiwheels.h"
 #include "gui/onlinehelp.h"
 #include "lang/additionaltexts.h"
+#include "lang/mnemonics.h"
 #include "model/wheel.h"
 
 #include <QAction>
@@ -42,7 +43,7 @@ void TfmColorPicker::acHotkeysExecute() {
 
 void TfmColorPicker::ShowHotKeyHint() {
   if (ShowStillHotKeyHint()) return;
-  const QString caption = Command("acHotkeys")->text();
+  const QString caption = WithoutMnemonic(Command("acHotkeys")->text());
   const QString key = HotKeyText(FHotKey);
   const QString whole = CaptionWithColon(caption) + key;
   // The key's name is what the hint is for: where the whole hint is too wide, the
@@ -93,7 +94,9 @@ void TfmColorPicker::acRGBWheelExecute() { ShowWheelOf(wkRGB); }
 void TfmColorPicker::acRYBWheelExecute() { ShowWheelOf(wkRYB); }
 
 void TfmColorPicker::ShowWheelOf(int kind) {
-  if (QWidget *window = ShowWheel(this, CurrentColor(), static_cast<TWheelKind>(kind), Choice(TChoice::NumberOfColours))) {
+  if (TfmWheels *window = ShowWheel(this, CurrentColor(), static_cast<TWheelKind>(kind), Choice(TChoice::NumberOfColours))) {
+    // The wheel is closed before the window goes, so it may call back into it.
+    window->SetHandlers({[this](TColor color) { TakeColor(color); }, [this](TColor color) { return FormatColor(color); }});
     FSecondaryWindows.append(window);
   }
 }

@@ -7,6 +7,7 @@
 #include "gui/livedisplay.h"
 #include "gui/userdialogs.h"
 #include "lang/additionaltexts.h"
+#include "lang/mnemonics.h"
 #include "platform/stillscreen.h"
 
 #include <QAction>
@@ -30,12 +31,15 @@ void TfmColorPicker::SetUpStillScreen() {
 bool TfmColorPicker::ShowStillHotKeyHint() {
   TStillScreen *still = FSampler ? FSampler->StillScreen() : nullptr;
   if (still == nullptr) return false;
-  if (FPickAction != nullptr) FPickAction->setText(AdditionalText("Pick"));
+  // Set afresh only in a new language, so the menu bar's mnemonic stays.
+  if (FPickAction != nullptr && WithoutMnemonic(FPickAction->text()) != AdditionalText("Pick")) {
+    FPickAction->setText(AdditionalText("Pick"));
+  }
   const QString where = still->HotKeyPlace() == THotKeyPlace::DesktopShortcuts
                             ? AdditionalText("change it in the desktop's shortcut settings")
                             : AdditionalText("bind %s to a key in the desktop's keyboard settings")
                                   .replace(QLatin1String("%s"), QLatin1String("huevane --pick"));
-  QString text = CaptionWithColon(Command("acHotkeys")->text());
+  QString text = CaptionWithColon(WithoutMnemonic(Command("acHotkeys")->text()));
   if (still->HotKeyPlace() == THotKeyPlace::DesktopShortcuts && HotKeyText(FHotKey) != QString()) {
     text += HotKeyText(FHotKey) + QStringLiteral(", ");
   }
@@ -54,7 +58,7 @@ bool TfmColorPicker::ShowStillHotKeyPlace() {
           : AdditionalText("This desktop does not let programs register a hotkey. To pick with a key, bind the "
                            "command %s to it in the desktop's keyboard settings.")
                 .replace(QLatin1String("%s"), QLatin1String("huevane --pick"));
-  TUserDialogs::Message(this, QMessageBox::Information, Command("acHotkeys")->text(), text);
+  TUserDialogs::Message(this, QMessageBox::Information, WithoutMnemonic(Command("acHotkeys")->text()), text);
   return true;
 }
 

@@ -3,16 +3,40 @@
 #include "gui/guiselectlanguage.h"
 #include "lang/additionaltexts.h"
 #include "lang/guilang.h"
+#include "lang/mnemonics.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 using namespace huevane;
 
+namespace {
+
+// Each item of `menu` gets a mnemonic of its own within it.
+void AssignMnemonics(QWidget *menu) {
+  QList<QAction *> items;
+  QList<TMenuCaption> captions;
+  for (QAction *item : menu->actions()) {
+    if (item->isSeparator()) continue;
+    const QString text = WithoutMnemonic(item->text());
+    const QString english = item->property(kEnglishCaption).toString();
+    items << item;
+    captions << TMenuCaption{text, english.isEmpty() ? text : english};
+  }
+  const QStringList marked = WithMnemonics(captions);
+  for (qsizetype i = 0; i < items.size(); ++i) items[i]->setText(marked[i]);
+}
+
+}  // namespace
+
 void TfmColorPicker::ApplyTexts() {
   for (const TMenuRow &row : MenuRows()) {
-    if (*row.Caption != '\0') FMenus[static_cast<std::size_t>(row.Id)]->setTitle(Tr(row.Caption));
+    if (*row.Caption != '\0') {
+      FMenus[static_cast<std::size_t>(row.Id)]->setTitle(row.AdditionalCaption ? AdditionalText(row.Caption)
+                                                                                : Tr(row.Caption));
+    }
   }
   const auto rows = CommandRows();
   for (std::size_t i = 0; i < FCommandActions.size(); ++i) {
@@ -23,6 +47,11 @@ void TfmColorPicker::ApplyTexts() {
   FCopyButton->setToolTip(Tr("Copy current colour value to clipboard"));
   FExpandButton->setToolTip(Tr("Colour editor and Harmonious colour finder"));
   ShowHotKeyHint();
+  AssignMnemonics(menuBar());
+  for (QMenu *menu : FMenus) {
+    if (menu != nullptr) AssignMnemonics(menu);
+  }
+  AssignMnemonics(FValueCopyAs);
 }
 
 void TfmColorPicker::acLanguageExecute() { SelectLanguage(); }

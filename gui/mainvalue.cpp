@@ -33,9 +33,11 @@ TColor TfmColorPicker::GradientFrom() const { return FEditor->GradientFrom(); }
 
 TColor TfmColorPicker::GradientTo() const { return FEditor->GradientTo(); }
 
-QString TfmColorPicker::FormatColor(TColor color) const {
-  return QString::fromStdString(FormatColorText(color, FNotationBox->currentIndex(),
-                                                Command("acShowHash")->isChecked(), UserDecimalSeparator()));
+QString TfmColorPicker::FormatColor(TColor color) const { return FormatColor(color, FNotationBox->currentIndex()); }
+
+QString TfmColorPicker::FormatColor(TColor color, int notation) const {
+  return QString::fromStdString(
+      FormatColorText(color, notation, Command("acShowHash")->isChecked(), UserDecimalSeparator()));
 }
 
 void TfmColorPicker::ShowCurrentColorText() {
@@ -49,6 +51,16 @@ void TfmColorPicker::ParseTypedColor() {
   if (const auto color = huevane::ParseTypedColor(FValueBox->text().toStdString())) {
     SetCurrentColor(*color, true);
   }
+}
+
+void TfmColorPicker::TakeColor(TColor color) { SetCurrentColor(color, true); }
+
+void TfmColorPicker::acAddToListExecute() {
+  // Exactly what the swatch shows: the sliders stay where they are, so nothing is mixed again.
+  const TColor color = CurrentColor();
+  if (color == clNoColor) return;
+  FValueBox->setText(FormatColor(color));
+  AddToList(color);
 }
 
 void TfmColorPicker::SetCurrentColor(TColor color, bool addToList) {

@@ -1,6 +1,11 @@
 #include "gui/paintbox.h"
 
+#include "gui/guarded.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +14,29 @@ void TPaintBox::paintEvent(QPaintEvent *) {
   if (!FOnPaint) return;
   QPainter canvas(this);
   FOnPaint(canvas);
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent *e) {
+  if (FOnClick && e->button() == Qt::LeftButton) {
+    huevane::Guarded(window(), [this, at = e->position().toPoint()] { FOnClick(at); });
+    return;
+  }
+  QWidget::mousePressEvent(e);
+}
+
+bool TPaintBox::event(QEvent *e) {
+  if (e->type() == QEvent::ToolTip && FOnTip) {
+    auto *help = static_cast<QHelpEvent *>(e);
+    QString tip;
+    huevane::Guarded(window(), [&] { tip = FOnTip(help->pos()); });
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
+  }
+  return QWidget::event(e);
 }
 
 namespace huevane {

@@ -19,14 +19,24 @@ class TPaintBox : public QWidget {
 public:
   using TPaintHandler = std::function<void(QPainter &)>;
 
+  // What a left click at a point does, and the tip shown there ("" for none).
+  using TPointHandler = std::function<void(QPoint)>;
+  using TTipHandler = std::function<QString(QPoint)>;
+
   explicit TPaintBox(QWidget *parent = nullptr) : QWidget(parent) {}
   void SetPaintHandler(TPaintHandler handler) { FOnPaint = std::move(handler); }
+  void SetClickHandler(TPointHandler handler) { FOnClick = std::move(handler); }
+  void SetTipHandler(TTipHandler handler) { FOnTip = std::move(handler); }
 
 protected:
   void paintEvent(QPaintEvent *e) override;
+  void mousePressEvent(QMouseEvent *e) override;
+  bool event(QEvent *e) override;
 
 private:
   TPaintHandler FOnPaint;
+  TPointHandler FOnClick;
+  TTipHandler FOnTip;
 };
 
 namespace huevane {

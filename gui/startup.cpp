@@ -107,8 +107,8 @@ int RunPicker(int argc, char *argv[]) {
   // open at the time among them, and the window's end writes the settings.
   QObject::connect(&quitSignals, &TQuitSignals::Received, &window, [] { QCoreApplication::exit(0); });
   quitSignals.Start();
-  // Centred on the screen when first shown (a start-up message may have shown it).
-  if (!window.isVisible()) window.CentreOnScreen();
+  // Where the last run left it, else centred (a start-up message may have shown it).
+  if (!window.isVisible()) window.PlaceOnScreen();
   window.show();
   if (start.Pick) window.PickRequested();
   return QApplication::exec();

@@ -34,8 +34,9 @@ TColorListLoad LoadColorList(const QString &fileName, TColorList &list, TComment
   TColorList read;
   TComments readComments;
   const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  const TColorListParse parse = IsGimpPalette(text) ? ParseGimpPalette(text, read, readComments)
-                                                    : ParseColorListText(text, read, readComments);
+  result.gimpPalette = IsGimpPalette(text);
+  const TColorListParse parse =
+      result.gimpPalette ? ParseGimpPalette(text, read, readComments) : ParseColorListText(text, read, readComments);
   result.entries = parse.entries;
   result.status = parse.Ok() ? TLoadStatus::Loaded : TLoadStatus::Failed;
   // A file that is no colour list at all costs the user nothing.

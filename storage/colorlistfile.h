@@ -24,6 +24,7 @@ struct TColorListLoad {
   TLoadStatus status = TLoadStatus::NoFile;
   QString error;            // "<file> is not a correct colour list file"
   std::size_t entries = 0;  // entries now in the list from this file
+  bool gimpPalette = false; // the file was read as a GIMP palette
 
   // Whether the list and comments now come from the file.
   bool Replaced() const { return status == TLoadStatus::Loaded || (status == TLoadStatus::Failed && entries > 0); }

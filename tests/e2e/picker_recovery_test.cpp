@@ -47,7 +47,12 @@ protected:
     return found.size() == 1 ? found[0] : 0;
   }
   // The copy's files (the copy and its lock), by name.
-  QStringList StateFiles() const { return QDir(stateDir).entryList(QDir::Files); }
+  // What a run leaves behind besides the window's place, which is kept on purpose.
+  QStringList StateFiles() const {
+    QStringList files = QDir(stateDir).entryList(QDir::Files);
+    files.removeIf([](const QString &name) { return name.startsWith(QLatin1String("Window-")); });
+    return files;
+  }
   QByteArray Copy() const {
     const QStringList copies = QDir(stateDir).entryList({"UnsavedColours-*.txt"}, QDir::Files);
     return copies.size() == 1 ? test::ReadAll(stateDir + "/" + copies[0]) : QByteArray();

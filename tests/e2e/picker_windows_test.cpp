@@ -196,5 +196,48 @@ TEST_F(PickerWindows, CopyValueClickedCopiesThePartSelectedAndTheWindowHasNoMaxi
       << "copied \"" << copied.toStdString() << "\"";
 }
 
+// Under a real window manager the window comes back where it was left, frame and all,
+// without a word in the settings file; a place off every screen gives the centre.
+TEST_F(PickerWindows, TheWindowReopensWhereItWasLeftOrCentredWhenThatIsOffScreen) {
+  const QString config = env.value("XDG_CONFIG_HOME") + "/Huevane";
+  const QString state = env.value("HOME") + "/.local/state/Huevane";
+  ASSERT_TRUE(QDir().mkpath(config));
+  const QByteArray settings = "[Main]\r\nLanguage=English\r\n";
+  auto run = [&](auto &&whileRunning) {
+    test::WriteAll(config + "/Huevane.cfg", settings);
+    picker = std::make_unique<QProcess>();
+    ASSERT_TRUE(test::StartPicker(*picker, env));
+    const qulonglong main = OnlyWindowTitled(test::kPickerTitle, 15000);
+    ASSERT_NE(main, 0u) << "no main window";
+    test::ProcessEventsFor(500);
+    whileRunning(main);
+    // A signal to end is a confirmed close.
+    picker->terminate();
+    ASSERT_TRUE(picker->waitForFinished(10000));
+  };
+
+  QRect centred, moved, reopened;
+  run([&](qulonglong main) {
+    centred = Geometry(main);
+    ASSERT_EQ(QProcess::execute("xdotool", {"windowmove", "--sync", QString::number(main), "90", "70"}), 0);
+    test::ProcessEventsFor(500);
+    moved = Geometry(main);
+  });
+  const QByteArray written = test::ReadAll(config + "/Huevane.cfg");
+  ASSERT_NE(moved.topLeft(), centred.topLeft()) << "the window did not move";
+  run([&](qulonglong main) { reopened = Geometry(main); });
+  EXPECT_EQ(reopened.topLeft(), moved.topLeft());
+  // The settings the first run wrote are the second's, byte for byte: nothing of the place.
+  EXPECT_EQ(test::ReadAll(config + "/Huevane.cfg"), written);
+  EXPECT_FALSE(written.contains("\nLeft=") || written.contains("\nTop=")) << written.toStdString();
+
+  const QStringList places = QDir(state).entryList({"Window-*.ini"}, QDir::Files);
+  ASSERT_EQ(places.size(), 1);
+  test::WriteAll(state + "/" + places[0], "[Window]\r\nLeft=3000\r\nTop=2000\r\n");
+  QRect offScreen;
+  run([&](qulonglong main) { offScreen = Geometry(main); });
+  EXPECT_EQ(offScreen.topLeft(), centred.topLeft());
+}
+
 }  // namespace
 }  // namespace huevane

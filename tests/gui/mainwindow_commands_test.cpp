@@ -4,6 +4,7 @@
 
 #include "gui/colorlistview.h"
 #include "lang/guilang.h"
+#include "lang/mnemonics.h"
 #include "model/options.h"
 #include "tests/support/files.h"
 
@@ -108,11 +109,13 @@ TEST_F(Commands, OptionGroupsCheckOneAndTheMenusShowEveryCommand) {
   for (QAction *top : window->menuBar()->actions()) walk(top->menu());
   walk(Control<QMenu>("pmColorOperations"));
   for (QAction *a : window->findChildren<QAction *>()) {
-    if (a->objectName().startsWith(QLatin1String("ac"))) {
+    // Ctrl+Q is a key alone.
+    if (a->objectName().startsWith(QLatin1String("ac")) && a->objectName() != QLatin1String("acClose")) {
       EXPECT_TRUE(shown.contains(a->objectName())) << a->objectName().toStdString();
     }
   }
-  EXPECT_EQ(shown.size(), 28);
+  // 30 commands and the twelve notations of Copy As.
+  EXPECT_EQ(shown.size(), 42);
 }
 
 TEST_F(Commands, CopyPutsTheSelectedEntryInTheCurrentNotation) {
@@ -215,7 +218,9 @@ TEST_F(Commands, SaveFormIsChosenByTheFilterAndFailuresKeepTheList) {
   TUserDialogs::Prepare(asText);
   Action("acSave")->trigger();
   ASSERT_EQ(TUserDialogs::Shown().size(), 1u);
-  EXPECT_EQ(TUserDialogs::Shown()[0].Filters, (QStringList{"Colour List (*.txt)", "HTML (*.htm)"}));
+  EXPECT_EQ(TUserDialogs::Shown()[0].Filters,
+            (QStringList{"Colour List (*.txt)", "HTML (*.htm)", "GIMP Palette (*.gpl)",
+                         "CSS Custom Properties (*.css)", "JSON (*.json)"}));
   EXPECT_EQ(ReadAll(asText.Text), QByteArray("FF 80 00\r\n"));
 
   TDialogAnswer asHtml;
@@ -368,9 +373,9 @@ TEST_F(Commands, NotationChangeRelabelsEverythingAtOnce) {
 TEST_F(Commands, AStoredLanguageTranslatesTheWindowWithoutTheDialog) {
   Create("[Main]\r\nLanguage=german\r\n");
   QApplication::processEvents();  // no language dialog is waiting
-  EXPECT_EQ(Action("acOpen")->text(), Tr("Open"));
-  EXPECT_NE(Action("acOpen")->text(), QStringLiteral("Open"));
-  EXPECT_EQ(Action("acZoom3x")->text(), QStringLiteral("3x"));
+  EXPECT_EQ(WithoutMnemonic(Action("acOpen")->text()), Tr("Open"));
+  EXPECT_NE(WithoutMnemonic(Action("acOpen")->text()), QStringLiteral("Open"));
+  EXPECT_EQ(WithoutMnemonic(Action("acZoom3x")->text()), QStringLiteral("3x"));
   EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->text(), Tr("Hotkeys") + QStringLiteral(": Alt+X"));
   EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->cursorPosition(), 0);  // the start of a long hint shows
   Destroy();
@@ -386,7 +391,7 @@ TEST_F(Commands, FirstRunOpensTheLanguageDialogOverTheWindow) {
     dialog->accept();
   });
   window->show();
-  QTRY_VERIFY(Action("acOpen")->text() == Tr("Open") && LanguageTable().CurrentLanguage() == "French");
+  QTRY_VERIFY(WithoutMnemonic(Action("acOpen")->text()) == Tr("Open") && LanguageTable().CurrentLanguage() == "French");
   EXPECT_EQ(Control<QLineEdit>("edCurrentColor")->toolTip(), Tr("Hotkeys") + QStringLiteral("\u00A0: Alt+X"));
   EXPECT_TRUE(Control<QLineEdit>("edCurrentColor")->text().endsWith(QStringLiteral("\u00A0: Alt+X")));
 }

@@ -5,6 +5,7 @@
 #include "gui/colorlistview.h"
 #include "gui/recoverycopy.h"
 #include "lang/additionaltexts.h"
+#include "lang/mnemonics.h"
 #include "lang/guilang.h"
 #include "tests/support/files.h"
 
@@ -105,11 +106,13 @@ TEST_F(Undo, KeysStepBackAndForwardThroughPicksDeletesCommentsAndClear) {
 TEST_F(Undo, PopupMenuOffersUndoAndRedoInTheCurrentLanguage) {
   Create("[Main]\r\nLanguage=French\r\nExpand=1\r\n");
   QStringList entries;
-  for (QAction *a : Control<QMenu>("pmColorOperations")->actions()) entries << a->objectName();
-  EXPECT_EQ(entries, (QStringList{"acCopy", "acComment", "acDelete", "acUndo", "acRedo"}));
-  EXPECT_EQ(Action("acUndo")->text(), AdditionalText("Undo"));
-  EXPECT_EQ(Action("acRedo")->text(), AdditionalText("Redo"));
-  EXPECT_NE(Action("acUndo")->text(), QStringLiteral("Undo"));
+  for (QAction *a : Control<QMenu>("pmColorOperations")->actions()) {
+    entries << (a->menu() != nullptr ? a->menu()->objectName() : a->objectName());
+  }
+  EXPECT_EQ(entries, (QStringList{"acCopy", "mmiCopyAs", "acComment", "acDelete", "acUndo", "acRedo"}));
+  EXPECT_EQ(WithoutMnemonic(Action("acUndo")->text()), AdditionalText("Undo"));
+  EXPECT_EQ(WithoutMnemonic(Action("acRedo")->text()), AdditionalText("Redo"));
+  EXPECT_NE(WithoutMnemonic(Action("acUndo")->text()), QStringLiteral("Undo"));
 
   Pick(kRed);
   Action("acUndo")->trigger();

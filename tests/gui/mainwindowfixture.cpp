@@ -65,6 +65,7 @@ void MainWindowTest::Create(const QByteArray &settings) {
   environment.StartupListPath = ListPath();
   environment.RememberedAnswersPath = AnswersPath();
   environment.RecoveryPath = RecoveryPath();
+  environment.WindowPlacePath = PlacePath();
   window = std::make_unique<TfmColorPicker>(std::move(environment));
   Control<QTimer>("Timer")->stop();
 }

@@ -72,6 +72,7 @@ protected:
   QString AnswersPath() const { return tmp.filePath(QStringLiteral("RememberedAnswers.ini")); }
   QString ListPath() const { return tmp.filePath(QStringLiteral("huevane.txt")); }
   QString RecoveryPath() const { return tmp.filePath(QStringLiteral("state/UnsavedColours.txt")); }
+  QString PlacePath() const { return tmp.filePath(QStringLiteral("state/Window.ini")); }
 
   QTemporaryDir tmp;
   QString settingsPath;
