@@ -112,8 +112,8 @@ click_for_window() {
   return 1
 }
 
-# Click positions are measured from screenshots of Qt's default style with the DejaVu
-# fonts of Debian 12; a picture that shows the wrong menu means they moved.
+# Click positions are measured from screenshots of Qt's default style with the designed
+# face (Wine's Tahoma); a picture that shows the wrong menu means they moved.
 # Menu entries are 22 pixels apart, the first one centred 11 pixels below the menu's top.
 item_x() { local g; read -ra g <<<"$(geometry "$1")"; echo $((g[0] + 40)); }
 item_y() { local g; read -ra g <<<"$(geometry "$1")"; echo $((g[1] + 11 + 22 * $2)); }
@@ -122,7 +122,7 @@ choose_item() { xdotool mousemove "$(item_x "$1")" "$(item_y "$1" "$2")" click 1
 
 # The main window's menu bar: the middle of each title, from the window's left edge.
 menu_x() {
-  case $1 in Options) echo 31 ;; Tools) echo 80 ;; "Colour List") echo 139 ;; Help) echo 196 ;; esac
+  case $1 in Options) echo 28 ;; Tools) echo 74 ;; "Colour List") echo 127 ;; Help) echo 178 ;; esac
 }
 open_menu() { click_for_window $((main_x + $(menu_x "$1"))) $((main_y + 8)); }
 
@@ -168,7 +168,7 @@ sleep 0.3
 # The list's own menu on the lowest entry (the terracotta), then a comment for it.
 popup=$(click_for_window $((main_x + 266)) $((main_y + 19 + 6 + 20 * 3 + 10)) 3)
 snap menu-colour-list-entry "$main" "$popup"
-choose_item "$popup" 1
+choose_item "$popup" 2   # Comment Colour (after Copy to Clipboard and Copy As)
 query=$(wait_title "Comment Colour")
 xdotool key ctrl+a type 'Roof tiles'
 xdotool key Return
