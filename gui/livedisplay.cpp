@@ -112,19 +112,29 @@ void TLiveDisplay::Refresh() {
 }
 
 void TLiveDisplay::ShowPickedColor(TColor color) {
-  FCursorColor = color;
+  FCursorColor = FSwatchColor = color;
   FSwatch->update();
-  FColorLabel->setText(FSources.Format(FCursorColor));
-  FColorLabel->adjustSize();
+  SetLabelText(FColorLabel, FSources.Format(FCursorColor));
 }
 
 void TLiveDisplay::ShowCursorSample() {
-  FSwatch->update();
-  FPositionLabel->setText(QStringLiteral("[%1, %2]").arg(FCursorPos.x()).arg(FCursorPos.y()));
-  FPositionLabel->adjustSize();
-  FColorLabel->setText(FSources.Format(FCursorColor));
-  FColorLabel->adjustSize();
+  // A moving pointer mostly crosses one colour: what did not change is neither laid out
+  // again nor repainted.
+  const int area = FSources.SampleArea();
+  if (FCursorColor != FSwatchColor || area != FSwatchArea) {
+    FSwatchColor = FCursorColor;
+    FSwatchArea = area;
+    FSwatch->update();
+  }
+  SetLabelText(FPositionLabel, QStringLiteral("[%1, %2]").arg(FCursorPos.x()).arg(FCursorPos.y()));
+  SetLabelText(FColorLabel, FSources.Format(FCursorColor));
   FMagnifier->update();
+}
+
+void TLiveDisplay::SetLabelText(QLabel *label, const QString &text) {
+  if (label->text() == text) return;
+  label->setText(text);
+  label->adjustSize();
 }
 
 void TLiveDisplay::PaintSwatch(QPainter &canvas) {
