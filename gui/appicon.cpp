@@ -1,24 +1,26 @@
 #include "gui/appicon.h"
 
 #include <QApplication>
-#include <QPainter>
+#include <QImage>
 #include <QPixmap>
-#include <QSvgRenderer>
+#include <QResource>
+
+#include <cstring>
 
 namespace huevane {
 
 QIcon ApplicationIcon() {
-  // Rendered here rather than left to Qt's SVG icon plugin, which may be missing.
-  QSvgRenderer renderer(QStringLiteral(":/huevane.svg"));
-  if (!renderer.isValid()) return {};
+  // Drawn from the SVG while building, each size stored as its raw pixels.
   QIcon icon;
   for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    icon.addPixmap(pixmap);
+    const QResource pixels(QStringLiteral(":/appicon/huevane-%1.argb").arg(size));
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression ||
+        pixels.size() != static_cast<qint64>(image.sizeInBytes())) {
+      return {};
+    }
+    std::memcpy(image.bits(), pixels.data(), static_cast<std::size_t>(image.sizeInBytes()));
+    icon.addPixmap(QPixmap::fromImage(std::move(image)));
   }
   return icon;
 }
