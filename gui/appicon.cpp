@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QResource>
 
-#include <cstring>
+#include <cstdint>
 
 namespace huevane {
 
@@ -14,13 +14,14 @@ QIcon ApplicationIcon() {
   QIcon icon;
   for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
     const QResource pixels(QStringLiteral(":/appicon/huevane-%1.argb").arg(size));
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression ||
-        pixels.size() != static_cast<qint64>(image.sizeInBytes())) {
+    const qsizetype bytes = qsizetype{size} * size * 4;
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != bytes) {
       return {};
     }
-    std::memcpy(image.bits(), pixels.data(), static_cast<std::size_t>(image.sizeInBytes()));
-    icon.addPixmap(QPixmap::fromImage(std::move(image)));
+    // The pixels are used where the program's file holds them, not copied to the heap.
+    const QImage built(pixels.data(), size, size, size * 4, QImage::Format_ARGB32_Premultiplied);
+    const bool aligned = reinterpret_cast<std::uintptr_t>(pixels.data()) % alignof(std::uint32_t) == 0;
+    icon.addPixmap(QPixmap::fromImage(aligned ? built : built.copy()));
   }
   return icon;
 }
