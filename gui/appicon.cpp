@@ -1,24 +1,27 @@
 #include "gui/appicon.h"
 
 #include <QApplication>
-#include <QPainter>
+#include <QImage>
 #include <QPixmap>
-#include <QSvgRenderer>
+#include <QResource>
+
+#include <cstdint>
 
 namespace huevane {
 
 QIcon ApplicationIcon() {
-  // Rendered here rather than left to Qt's SVG icon plugin, which may be missing.
-  QSvgRenderer renderer(QStringLiteral(":/huevane.svg"));
-  if (!renderer.isValid()) return {};
+  // Drawn from the SVG while building, each size stored as its raw pixels.
   QIcon icon;
   for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    icon.addPixmap(pixmap);
+    const QResource pixels(QStringLiteral(":/appicon/huevane-%1.argb").arg(size));
+    const qsizetype bytes = qsizetype{size} * size * 4;
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != bytes) {
+      return {};
+    }
+    // The pixels are used where the program's file holds them, not copied to the heap.
+    const QImage built(pixels.data(), size, size, size * 4, QImage::Format_ARGB32_Premultiplied);
+    const bool aligned = reinterpret_cast<std::uintptr_t>(pixels.data()) % alignof(std::uint32_t) == 0;
+    icon.addPixmap(QPixmap::fromImage(aligned ? built : built.copy()));
   }
   return icon;
 }

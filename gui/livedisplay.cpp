@@ -113,20 +113,34 @@ void TLiveDisplay::Refresh() {
 }
 
 void TLiveDisplay::ShowPickedColor(TColor color) {
-  FCursorColor = color;
+  FCursorColor = FSwatchColor = color;
   FSwatch->update();
   ShowColorText(FSources.Format(FCursorColor));
 }
 
 void TLiveDisplay::ShowCursorSample() {
-  FSwatch->update();
-  FPositionLabel->setText(QStringLiteral("[%1, %2]").arg(FCursorPos.x()).arg(FCursorPos.y()));
-  FPositionLabel->adjustSize();
+  // A moving pointer mostly crosses one colour: what did not change is neither laid out
+  // again nor repainted.
+  const int area = FSources.SampleArea();
+  if (FCursorColor != FSwatchColor || area != FSwatchArea) {
+    FSwatchColor = FCursorColor;
+    FSwatchArea = area;
+    FSwatch->update();
+  }
+  SetLabelText(FPositionLabel, QStringLiteral("[%1, %2]").arg(FCursorPos.x()).arg(FCursorPos.y()));
   ShowColorText(FSources.Format(FCursorColor));
   FMagnifier->update();
 }
 
+void TLiveDisplay::SetLabelText(QLabel *label, const QString &text) {
+  if (label->text() == text) return;
+  label->setText(text);
+  label->adjustSize();
+}
+
 void TLiveDisplay::ShowColorText(const QString &text) {
+  const QString &whole = FColorLabel->toolTip().isEmpty() ? FColorLabel->text() : FColorLabel->toolTip();
+  if (whole == text) return;
   // A face without the design's widths (or a script it lacks) can make a text too wide:
   // it is then cut short, and shown whole as the label's tip.
   // A few pixels too many are first taken from the gaps between letters.

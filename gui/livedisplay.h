@@ -61,6 +61,7 @@ private:
   void Wake();
   // The swatch, the two labels and the magnified view for FCursorPos and FCursorColor.
   void ShowCursorSample();
+  static void SetLabelText(QLabel *label, const QString &text);
   // The colour's text beside the magnified view, never running into it.
   void ShowColorText(const QString &text);
   void PaintSwatch(QPainter &canvas);
@@ -78,6 +79,9 @@ private:
   int FStillTicks = 0;
   bool FStarted = false;
   huevane::TColor FCursorColor = 0;
+  // What the swatch was last asked to show; the font and size repaint it by themselves.
+  huevane::TColor FSwatchColor = huevane::kUnreadableColor;
+  int FSwatchArea = -1;
   // The screen as the last moved tick read it; the magnified view's next paint shows
   // it instead of reading again, and every later paint reads afresh.
   huevane::TPixelBlock FTickBlock;

@@ -431,6 +431,10 @@ void X11KeepInFrontOf(QWindow *window, QWindow *owner) {
 QString X11ChooseDisplayPlatform() {
   // Only X11 lets a program read other programs' pixels and grab a key for itself.
   qputenv("QT_QPA_PLATFORM", "xcb");
+  // Our windows are small and their repaints smaller: sent through the socket they need no
+  // shared-memory segment at start, and no round trip before each repaint to learn that the
+  // server has finished reading the last one (the tick's repaints woke two threads for it).
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
   if (!wayland || qEnvironmentVariableIsEmpty("DISPLAY")) return {};

@@ -119,10 +119,11 @@ QImage PixelBlockImage(const TPixelBlock &block) {
   QImage image(width, height, QImage::Format_RGB32);
   for (int y = 0; y < height; ++y) {
     auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+    const TColor *row = block.Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     for (int x = 0; x < width; ++x) {
-      const TColor c = block.Pixels[static_cast<std::size_t>(y * width + x)];
-      const TColorBytes b = ColorToBytes(c);
-      line[x] = c == kUnreadableColor ? qRgb(0, 0, 0) : qRgb(b.red, b.green, b.blue);
+      // 0x00BBGGRR to 0xFFRRGGBB.
+      const TColor c = row[x];
+      line[x] = c == kUnreadableColor ? qRgb(0, 0, 0) : 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
     }
   }
   return image;

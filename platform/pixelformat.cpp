@@ -50,6 +50,20 @@ bool DecodeZPixmap(const TPixelFormat &f, const std::uint8_t *data, std::size_t 
   if (length < rowBytes * static_cast<std::size_t>(height)) return false;
   const TChannel red = ChannelOf(f.RedMask), green = ChannelOf(f.GreenMask), blue = ChannelOf(f.BlueMask);
   const int bytes = f.BitsPerPixel / 8;
+  if (bytes == 4 && red.Bits == 8 && green.Bits == 8 && blue.Bits == 8) {
+    // The usual 24-bit colour in 32-bit pixels, read on every tick: no scaling, one load.
+    for (int y = 0; y < height; ++y) {
+      const std::uint8_t *p = data + static_cast<std::size_t>(y) * rowBytes;
+      for (int x = 0; x < width; ++x, p += 4) {
+        const std::uint32_t pixel = f.MsbFirst ? (std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 |
+                                                  std::uint32_t{p[2]} << 8 | p[3])
+                                               : (std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 |
+                                                  std::uint32_t{p[1]} << 8 | p[0]);
+        *out++ = (pixel >> red.Shift & 0xFF) | (pixel >> green.Shift & 0xFF) << 8 | (pixel >> blue.Shift & 0xFF) << 16;
+      }
+    }
+    return true;
+  }
   for (int y = 0; y < height; ++y) {
     const std::uint8_t *p = data + static_cast<std::size_t>(y) * rowBytes;
     for (int x = 0; x < width; ++x, p += bytes) {

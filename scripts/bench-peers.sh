@@ -6,7 +6,8 @@
 # from an Alt+X press (XTest) to Huevane's new list entry on the screen; beside the CPU
 # figures, the process's wake-ups per second (the kernel's count of times each thread was
 # put on a CPU, /proc/PID/task/*/schedstat). For Huevane alone, what each library and
-# plugin costs in memory (smaps) and when each plugin loads during start-up. The programs
+# plugin costs in memory (smaps) and when each plugin loads during start-up; beside it, a bare
+# Qt Widgets window's start-up and memory, the floor under those figures. The programs
 # take turns, RUNS rounds (5), and the medians are reported with the ratios Huevane /
 # peer. Then the in-process benchmarks run, and everything goes into bench/RESULTS.md
 # (or the file named by HUEVANE_RESULTS).
@@ -28,8 +29,9 @@ runs="${RUNS:-5}"
 load_start="$(cut -d' ' -f1-3 /proc/loadavg)"
 window_s="${HUEVANE_BENCH_SECONDS:-20}"
 results="${HUEVANE_RESULTS:-bench/RESULTS.md}"
-cmake --build "$build" --target huevane huevane-cli desktop_probe >/dev/null
+cmake --build "$build" --target huevane huevane-cli desktop_probe bare_window >/dev/null
 probe="$build/bench/desktop/desktop_probe"
+bare="$(realpath "$build/bench/desktop/bare_window")"
 huevane="$(realpath "$build/gui/huevane")"
 
 work="$(mktemp -d)"
@@ -120,6 +122,18 @@ add none x_moving "$x_moving"
 for round in $(seq 0 "$runs"); do
   # The floor under "pointer still": a bare X client asking the pointer every 100 ms.
   [ "$round" -eq 0 ] || add none floor "$("$probe" poll-pointer "$window_s")"
+  # The floor under start-up and memory: a bare Qt Widgets window with a menu bar.
+  read -r startup app_pid _ < <("$probe" launch "$bare" 2>/dev/null)
+  if [ "$round" -gt 0 ] && [ "$startup" != nan ]; then
+    add none bare_startup "$startup"
+    sleep 2
+    read -r rss pss < <(memory_kib "$app_pid")
+    add none bare_rss "$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')"
+    add none bare_pss "$(awk -v k="$pss" 'BEGIN { printf "%.1f", k / 1024 }')"
+  fi
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  sleep 0.5
   for name in "${programs[@]}"; do
     xdotool mousemove 960 540
     read -r startup app_pid window < <(start_program "$name")
@@ -261,9 +275,13 @@ row() {  # label key target unit
   echo
   echo "| Figure | Huevane | gpick | kcolorchooser | Huevane / gpick | Huevane / kcolorchooser | Target | |"
   echo "|---|---|---|---|---|---|---|---|"
+  floor_row() { echo "| … a bare Qt Widgets window with a menu bar, the floor under that figure ($1) | $(med none "$2") | | | | | | |"; }
   row "Start-up to first window mapped (ms)" startup 60 ms
+  floor_row ms bare_startup
   row "Resident memory 2 s after (MiB)" rss 32 MiB
+  floor_row MiB bare_rss
   row "Proportional memory 2 s after (MiB)" pss 25 MiB
+  floor_row MiB bare_pss
   row "CPU, pointer still (ms per 20 s)" still 2 ms
   f=$(med none floor)
   echo "| … a bare X client asking the pointer every 100 ms, what any polling design costs here (ms per 20 s) | $f | | | | | | |"

@@ -244,6 +244,12 @@ TEST(PixelFormat, DecodesEveryCommonLayout) {
   ASSERT_TRUE(DecodeZPixmap(packed, twoRows.data(), twoRows.size(), 3, 2, out));
   EXPECT_EQ(out[3], 0x400000u);
   EXPECT_FALSE(DecodeZPixmap(packed, twoRows.data(), 23, 3, 2, out)) << "short data";
+  // 32-bit pixels take their own path: every pixel of every row, each in its place.
+  const std::vector<std::uint8_t> square{0x01, 0x02, 0x03, 0, 0x04, 0x05, 0x06, 0,
+                                         0x07, 0x08, 0x09, 0, 0x0A, 0x0B, 0x0C, 0};
+  ASSERT_TRUE(DecodeZPixmap({32, 32, false, 0xFF0000, 0xFF00, 0xFF}, square.data(), square.size(), 2, 2, out));
+  EXPECT_EQ(std::vector<TColor>(out, out + 4), (std::vector<TColor>{0x010203, 0x040506, 0x070809, 0x0A0B0C}));
+  EXPECT_FALSE(DecodeZPixmap({32, 32, false, 0xFF0000, 0xFF00, 0xFF}, square.data(), 15, 2, 2, out)) << "short";
   EXPECT_FALSE(DecodeZPixmap({8, 32, false, 0xE0, 0x1C, 0x03}, twoRows.data(), 24, 1, 1, out)) << "8 bpp";
   EXPECT_FALSE(IsDecodable({32, 32, false, 0xF0F000, 0xFF00, 0xFF})) << "gap in a mask";
 }
