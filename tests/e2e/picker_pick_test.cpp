@@ -81,8 +81,9 @@ TEST_F(PickerPick, HotkeyPicksTheColourUnderThePointerIntoTheList) {
   // Typed into the current-value box, accepted with Enter: a second band on top.
   client->MovePointer(wx + 140, wy + band + 128);  // the value box, below the list
   client->Click();
-  test::ProcessEventsFor(200);
-  ASSERT_EQ(QProcess::execute("xdotool", {"key", "ctrl+a", "type", "102030"}), 0);
+  // On a loaded machine the click's focus change can trail the keys; give it time.
+  test::ProcessEventsFor(1000);
+  ASSERT_EQ(QProcess::execute("xdotool", {"key", "ctrl+a", "type", "--delay", "50", "102030"}), 0);
   ASSERT_EQ(QProcess::execute("xdotool", {"key", "Return"}), 0);
   EXPECT_TRUE(test::WaitUntil([&] { return RowOf(window, 300, band, band + 4, kTyped) >= 0; }, 15000))
       << "the typed colour is not the first band";
