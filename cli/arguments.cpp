@@ -15,8 +15,7 @@ const std::string *ParsedArgs::Find(std::string_view name) const {
   return value;
 }
 
-std::optional<ParsedArgs> ParseArgs(const Args &args, const std::vector<OptionSpec> &specs,
-                                    std::string &error) {
+std::optional<ParsedArgs> ParseArgs(const Args &args, const std::vector<OptionSpec> &specs, std::string &error) {
   ParsedArgs parsed;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -79,9 +78,8 @@ std::optional<OutputOptions> ReadOutputOptions(const ParsedArgs &args, std::stri
   return options;
 }
 
-std::optional<CommandLine> ReadCommandLine(const Args &args, std::vector<OptionSpec> options,
-                                           std::string_view command, std::string_view usage,
-                                           int &status) {
+std::optional<CommandLine> ReadCommandLine(const Args &args, std::vector<OptionSpec> options, std::string_view command,
+                                           std::string_view usage, int &status) {
   options.push_back(kToOption);
   options.push_back(kNoHashOption);
   std::string error;
@@ -108,8 +106,8 @@ std::optional<TColor> ReadColor(std::string_view command, std::string_view text)
   return color;
 }
 
-std::optional<TColor> ReadOneColor(const ParsedArgs &args, std::string_view command,
-                                   std::string_view usage, int &status) {
+std::optional<TColor> ReadOneColor(const ParsedArgs &args, std::string_view command, std::string_view usage,
+                                   int &status) {
   if (args.operands.size() != 1) {
     status = UsageError(command, "one colour TEXT is needed", usage);
     return std::nullopt;
@@ -151,9 +149,7 @@ std::string QuoteForMessage(std::string_view text) {
   return quoted;
 }
 
-bool WriteOut(std::string_view text) {
-  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-}
+bool WriteOut(std::string_view text) { return std::fwrite(text.data(), 1, text.size(), stdout) == text.size(); }
 
 bool FinishOutput(std::string_view command) {
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;

@@ -33,8 +33,7 @@ struct ParsedArgs {
 // Options may come anywhere, as "--name value" or "--name=value"; "--" ends
 // them. Other words, "-5" included, are operands. Gives nothing and sets
 // `error` for an unknown option or a missing value.
-std::optional<ParsedArgs> ParseArgs(const Args &args, const std::vector<OptionSpec> &specs,
-                                    std::string &error);
+std::optional<ParsedArgs> ParseArgs(const Args &args, const std::vector<OptionSpec> &specs, std::string &error);
 
 // The --to FORMAT and --no-hash options every colour-printing command takes.
 inline constexpr OptionSpec kToOption{"--to", true};
@@ -56,17 +55,16 @@ struct CommandLine {
 // Parses them with the command's own `options` besides --to and --no-hash, answers
 // --help and reports wrong usage. Gives nothing when the command is to end at once,
 // with its exit status in `status`.
-std::optional<CommandLine> ReadCommandLine(const Args &args, std::vector<OptionSpec> options,
-                                           std::string_view command, std::string_view usage,
-                                           int &status);
+std::optional<CommandLine> ReadCommandLine(const Args &args, std::vector<OptionSpec> options, std::string_view command,
+                                           std::string_view usage, int &status);
 
 // The colour a TEXT operand gives, read as typed into the current-value box; one that
 // cannot be read is reported.
 std::optional<TColor> ReadColor(std::string_view command, std::string_view text);
 // The colour of the one TEXT operand. Gives nothing, with the exit status in `status`,
 // when there is not exactly one or it cannot be read.
-std::optional<TColor> ReadOneColor(const ParsedArgs &args, std::string_view command,
-                                   std::string_view usage, int &status);
+std::optional<TColor> ReadOneColor(const ParsedArgs &args, std::string_view command, std::string_view usage,
+                                   int &status);
 
 // "huevane-cli: COMMAND: MESSAGE" on stderr, control characters shown as '?'.
 void ReportError(std::string_view command, std::string_view message);

@@ -2,8 +2,8 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
-#include "cli/usagetext.h"
 #include "cli/output.h"
+#include "cli/usagetext.h"
 #include "model/notations.h"
 
 #include <unistd.h>
@@ -33,7 +33,7 @@ constexpr std::size_t kLongestLine = 64 * 1024;
 constexpr std::size_t kChunk = 256 * 1024;
 
 class LineConverter {
- public:
+public:
   explicit LineConverter(OutputOptions options) : FOptions(options) { FOut.reserve(kChunk + 4096); }
 
   // Converts one line (without its newline); false when it was unreadable.
@@ -42,9 +42,9 @@ class LineConverter {
     const std::optional<TColor> color = tooLong ? std::nullopt : ParseTypedColor(line, UserDecimalSeparator());
     if (!color) {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      ReportError(kCommand, "line " + std::to_string(FLineNumber) + ": " +
-                                (tooLong ? std::string("line too long")
-                                         : "cannot read a colour from " + QuoteForMessage(line)));
+      ReportError(kCommand,
+                  "line " + std::to_string(FLineNumber) + ": " +
+                      (tooLong ? std::string("line too long") : "cannot read a colour from " + QuoteForMessage(line)));
       return false;
     }
     AppendForOutput(FOut, *color, FOptions.format, FOptions.showHash);
@@ -59,7 +59,7 @@ class LineConverter {
     return ok;
   }
 
- private:
+private:
   OutputOptions FOptions;
   std::string FOut;
   std::size_t FLineNumber = 0;
@@ -70,7 +70,7 @@ class LineConverter {
 int ConvertStandardInput(OutputOptions options) {
   LineConverter converter(options);
   std::string buffer(kChunk, '\0');
-  std::string pending;        // the start of a line split across chunks
+  std::string pending;  // the start of a line split across chunks
   bool pendingTooLong = false;
   bool allRead = true;
   for (;;) {

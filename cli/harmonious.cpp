@@ -17,13 +17,12 @@ constexpr std::string_view kUsage =
     "usage: huevane-cli harmonious [--labels] [--to FORMAT] [--no-hash] TEXT\n"
     "  The twelve harmonious colours of the colour TEXT, one a line, in the order of\n"
     "  the editor's strip (the manual's cells 1 to 12):\n";
-constexpr std::string_view kLabelsUsage =
-    "  --labels starts each line with the cell's number and name and a TAB.\n";
+constexpr std::string_view kLabelsUsage = "  --labels starts each line with the cell's number and name and a TAB.\n";
 
 // The cells' names, as the manual calls them.
 constexpr std::array<std::string_view, kHarmoniousCount> kCellNames = {
-    "dark shade", "shade", "colour", "tint", "light tint", "grey",
-    "dark inverse", "inverse", "light inverse", "dark swap", "swap", "light swap"};
+    "dark shade",   "shade",   "colour",        "tint",      "light tint", "grey",
+    "dark inverse", "inverse", "light inverse", "dark swap", "swap",       "light swap"};
 
 // "1 dark shade" ... "12 light swap".
 std::vector<std::string> CellLabels() {
@@ -50,7 +49,8 @@ int RunHarmonious(const Args &args) {
   if (!line) return status;
   const std::optional<TColor> color = ReadOneColor(line->args, kCommand, usage, status);
   if (!color) return status;
-  const std::vector<std::string> labels = line->args.Has(kLabelsOption.name) ? CellLabels() : std::vector<std::string>();
+  const std::vector<std::string> labels =
+      line->args.Has(kLabelsOption.name) ? CellLabels() : std::vector<std::string>();
   return PrintColors(kCommand, HarmoniousColors(*color), line->output, labels);
 }
 

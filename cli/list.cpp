@@ -53,9 +53,8 @@ std::string AsText(const TList &list, const OutputOptions &, std::string_view) {
 }
 
 std::string AsHtml(const TList &list, const OutputOptions &output, std::string_view) {
-  return ColorListHtml(list.colors, list.comments, [&output](TColor color) {
-    return FormatForOutput(color, output.format, output.showHash);
-  });
+  return ColorListHtml(list.colors, list.comments,
+                       [&output](TColor color) { return FormatForOutput(color, output.format, output.showHash); });
 }
 
 std::string AsGimpPalette(const TList &list, const OutputOptions &, std::string_view name) {
@@ -118,8 +117,8 @@ std::string Usage() {
   for (const TListWriter &writer : kWriters) {
     const std::string option = std::string(writer.option.name) + " OUT";
     synopsis.push_back("[" + option + "]");
-    options += "  " + option + std::string(option.size() < 12 ? 12 - option.size() : 1, ' ') +
-               std::string(writer.help) + "\n";
+    options +=
+        "  " + option + std::string(option.size() < 12 ? 12 - option.size() : 1, ' ') + std::string(writer.help) + "\n";
   }
   const std::string head = WrapWords(std::string(kUsageHead) + " ", std::string(kUsageIndent, ' '), synopsis);
   return WithFormats(head + std::string(kUsageBody) + options);
@@ -157,13 +156,11 @@ int RunList(const Args &args) {
   if (!parse.Ok()) {
     // What came before the bad line is printed, but no file is written from half a list.
     ReportError(kCommand, (file == kStandardStream ? std::string("standard input") : ShownName(file)) +
-                              " is not a correct colour list file (line " + std::to_string(parse.badLine) +
-                              ")");
+                              " is not a correct colour list file (line " + std::to_string(parse.badLine) + ")");
     return kExitUnreadable;
   }
   for (const TWrite &write : writes) {
-    ok &= WriteWhole(kCommand, write.target,
-                     write.writer->render(list, line->output, ListName(write.target, file)));
+    ok &= WriteWhole(kCommand, write.target, write.writer->render(list, line->output, ListName(write.target, file)));
   }
   return ok ? kExitOk : kExitUnreadable;
 }

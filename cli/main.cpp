@@ -23,16 +23,13 @@ struct Command {
 constexpr Command kCommands[] = {
     {"convert", "[--to FORMAT] [--no-hash] [TEXT ...]", "convert typed colours (stdin when no TEXT)",
      huevane::cli::RunConvert},
-    {"mix", "--mode rgb|hsv|hsl A B C [--to FORMAT]", "the colour the editor's sliders give",
-     huevane::cli::RunMix},
-    {"harmonious", "[--labels] [--to FORMAT] TEXT", "the twelve harmonious colours",
-     huevane::cli::RunHarmonious},
+    {"mix", "--mode rgb|hsv|hsl A B C [--to FORMAT]", "the colour the editor's sliders give", huevane::cli::RunMix},
+    {"harmonious", "[--labels] [--to FORMAT] TEXT", "the twelve harmonious colours", huevane::cli::RunHarmonious},
     {"wheel", "[--kind rgb|ryb] [--count 6|18|36|54] [--labels] [--to FORMAT] TEXT",
      "the colour wheel's segment colours", huevane::cli::RunWheel},
     {"list", "FILE|- [--to FORMAT] [--no-hash] [--text|html|gpl|css|json OUT|-]...",
      "print or convert a colour list or palette", huevane::cli::RunList},
-    {"pick", "[--area 1|3|5] [--at X,Y] [--to FORMAT]", "the screen colour under the pointer",
-     huevane::cli::RunPick},
+    {"pick", "[--area 1|3|5] [--at X,Y] [--to FORMAT]", "the screen colour under the pointer", huevane::cli::RunPick},
     {"contrast", "[--json] A B", "WCAG contrast ratio, AA/AAA verdicts", huevane::cli::RunContrast},
 };
 
@@ -55,12 +52,12 @@ constexpr std::string_view kUsageTail =
     "\n"
     "Exit status: 0 success, 1 some input could not be read, 2 wrong usage.\n";
 
-constexpr const char *kVersion =
-    "huevane-cli (Huevane) " HUEVANE_VERSION "\n"
-    "Copyright (C) 2026 The Huevane developers.\n"
-    "License MIT: <https://opensource.org/licenses/MIT>.\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
+constexpr const char *kVersion = "huevane-cli (Huevane) " HUEVANE_VERSION
+                                 "\n"
+                                 "Copyright (C) 2026 The Huevane developers.\n"
+                                 "License MIT: <https://opensource.org/licenses/MIT>.\n"
+                                 "This is free software: you are free to change and redistribute it.\n"
+                                 "There is NO WARRANTY, to the extent permitted by law.\n";
 
 // The commands with their descriptions in one column; a command line too long for
 // it puts its description on the next line.

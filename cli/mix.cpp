@@ -38,8 +38,7 @@ std::optional<long> ParseWholeNumber(std::string_view text) {
 int RunMix(const Args &args) {
   int status = kExitOk;
   const std::string usage = WithFormats(kUsage);
-  const std::optional<CommandLine> line =
-      ReadCommandLine(args, {{"--mode", true}}, kCommand, usage, status);
+  const std::optional<CommandLine> line = ReadCommandLine(args, {{"--mode", true}}, kCommand, usage, status);
   if (!line) return status;
   const std::string *modeName = line->args.Find("--mode");
   if (modeName == nullptr) return UsageError(kCommand, "--mode is needed", usage);

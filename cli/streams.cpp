@@ -18,7 +18,7 @@ namespace {
 
 // Closes the descriptor it was given, standard input excepted.
 class TInput {
- public:
+public:
   explicit TInput(int fd) : FFd(fd) {}
   ~TInput() {
     if (FFd > STDIN_FILENO) ::close(FFd);
@@ -27,7 +27,7 @@ class TInput {
   TInput &operator=(const TInput &) = delete;
   int Fd() const { return FFd; }
 
- private:
+private:
   int FFd;
 };
 
@@ -42,8 +42,8 @@ std::string ShownName(std::string_view name) {
 std::optional<std::string> ReadWhole(std::string_view command, const std::string &name) {
   const bool standardInput = name == kStandardStream;
   const auto failed = [&] {
-    ReportError(command, (standardInput ? std::string("standard input") : ShownName(name)) + ": " +
-                             std::strerror(errno));
+    ReportError(command,
+                (standardInput ? std::string("standard input") : ShownName(name)) + ": " + std::strerror(errno));
     return std::nullopt;
   };
   const TInput input(standardInput ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC));
@@ -67,8 +67,7 @@ bool WriteWhole(std::string_view command, const std::string &name, std::string_v
     return FinishOutput(command);
   }
   QString error;
-  if (WriteFileAtomically(QFile::decodeName(name.c_str()),
-                          QByteArray(bytes.data(), qsizetype(bytes.size())), &error)) {
+  if (WriteFileAtomically(QFile::decodeName(name.c_str()), QByteArray(bytes.data(), qsizetype(bytes.size())), &error)) {
     return true;
   }
   ReportError(command, error.toLocal8Bit().toStdString());

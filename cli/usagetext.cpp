@@ -39,8 +39,6 @@ std::string FormatNamesHelp(std::string_view indent, std::string_view continuati
   return WrapWords(std::string(indent) + "FORMAT: ", continuation, words);
 }
 
-std::string WithFormats(std::string_view usage) {
-  return std::string(usage) + FormatNamesHelp("  ", "          ");
-}
+std::string WithFormats(std::string_view usage) { return std::string(usage) + FormatNamesHelp("  ", "          "); }
 
 }  // namespace huevane::cli

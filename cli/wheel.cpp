@@ -60,8 +60,8 @@ std::vector<std::string> SegmentLabels(int count) {
 int RunWheel(const Args &args) {
   int status = kExitOk;
   const std::string usage = WithFormats(kUsage);
-  const std::optional<CommandLine> line = ReadCommandLine(
-      args, {{"--kind", true}, {"--count", true}, kLabelsOption}, kCommand, usage, status);
+  const std::optional<CommandLine> line =
+      ReadCommandLine(args, {{"--kind", true}, {"--count", true}, kLabelsOption}, kCommand, usage, status);
   if (!line) return status;
   TWheelKind kind = wkRGB;
   if (const std::string *kindName = line->args.Find("--kind")) {

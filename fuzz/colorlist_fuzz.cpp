@@ -46,10 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A comment that is the colour's own #RRGGBB is the label of a colour without one.
     const std::string &comment = againComments.GetComment(list.At(i));
     const std::string own = FormatColorListLine(list.At(i), "").substr(0, 8);
-    const bool ownHex = comment.size() == 7 && comment[0] == '#' &&
-                        std::equal(comment.begin() + 1, comment.begin() + 3, own.begin(), own.begin() + 2, SameLetter) &&
-                        std::equal(comment.begin() + 3, comment.begin() + 5, own.begin() + 3, own.begin() + 5, SameLetter) &&
-                        std::equal(comment.begin() + 5, comment.end(), own.begin() + 6, own.end(), SameLetter);
+    const bool ownHex =
+        comment.size() == 7 && comment[0] == '#' &&
+        std::equal(comment.begin() + 1, comment.begin() + 3, own.begin(), own.begin() + 2, SameLetter) &&
+        std::equal(comment.begin() + 3, comment.begin() + 5, own.begin() + 3, own.begin() + 5, SameLetter) &&
+        std::equal(comment.begin() + 5, comment.end(), own.begin() + 6, own.end(), SameLetter);
     if (paletteComments.GetComment(list.At(i)) != (ownHex ? std::string() : comment)) std::abort();
   }
   if (CssPropertiesText(list, comments).back() != '\n' || JsonPaletteText(list, comments).back() != '\n') std::abort();

@@ -83,8 +83,7 @@ int TextRoom(const QWidget *box) {
   return box->contentsRect().width();
 }
 
-QString ElideKeepingTail(const QFont &font, const QString &head, const QString &tail, int room,
-                         const QString &alone) {
+QString ElideKeepingTail(const QFont &font, const QString &head, const QString &tail, int room, const QString &alone) {
   const QFontMetrics metrics(font);
   if (metrics.horizontalAdvance(head + tail) <= room) return head + tail;
   const QString ellipsis(QChar(0x2026));

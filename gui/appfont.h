@@ -31,8 +31,7 @@ int TextRoom(const QWidget *box);
 
 // `head` + `tail` in `room` pixels of `font`: whole when it fits, else with `head` cut
 // short by an ellipsis, else `alone`. The tail (a key's name, say) stays whole.
-QString ElideKeepingTail(const QFont &font, const QString &head, const QString &tail, int room,
-                         const QString &alone);
+QString ElideKeepingTail(const QFont &font, const QString &head, const QString &tail, int room, const QString &alone);
 
 // By how many pixels `text` in `font` overruns `room`; 0 or less when it fits.
 int TextOverrun(const QFont &font, const QString &text, int room);

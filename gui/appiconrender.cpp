@@ -2,9 +2,9 @@
 // carries, as raw premultiplied ARGB32 pixels (the machine's own byte order), so that the
 // program neither links an SVG renderer nor decodes anything at start.
 // Usage: huevane-iconrender ICON.svg OUTPUT_DIR SIZE...
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 

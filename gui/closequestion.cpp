@@ -14,7 +14,8 @@ constexpr char kRemembered[] = "OK";
 }  // namespace
 
 bool AskCloseQuestion(QWidget *owner, const QString &answersPath, const QString &question) {
-  if (!answersPath.isEmpty() && ReadIniFile(answersPath).ReadString(kSection, kCloseQuestionValueName, "") == kRemembered) {
+  if (!answersPath.isEmpty() &&
+      ReadIniFile(answersPath).ReadString(kSection, kCloseQuestionValueName, "") == kRemembered) {
     return true;
   }
   bool dontAskAgain = false;

@@ -47,7 +47,8 @@ TColorEditor::TColorEditor(QWidget *client, QObject *owner) : QObject(owner), FC
     button->setGeometry(8 + i * column, 10, column, 20);
     FModes->addButton(button, i);
   }
-  connect(FModes, &QButtonGroup::idClicked, this, [this](int) { Guarded(FClient->window(), [this] { UpdateSliders(); }); });
+  connect(FModes, &QButtonGroup::idClicked, this,
+          [this](int) { Guarded(FClient->window(), [this] { UpdateSliders(); }); });
 
   FLabels[0] = AutoLabel(client, "lbRValue", 94, 203, QStringLiteral("R: %u"));
   FLabels[1] = AutoLabel(client, "lbGValue", 94, 224, QStringLiteral("G: %u"));
@@ -57,7 +58,8 @@ TColorEditor::TColorEditor(QWidget *client, QObject *owner) : QObject(owner), FC
   FSliders[2] = Slider(client, "sbBValue", 246);
   for (QScrollBar *bar : FSliders) {
     // Runs at once, inside the call that moved the slider.
-    connect(bar, &QScrollBar::valueChanged, this, [this] { SliderMoved(); }, Qt::DirectConnection);
+    connect(
+        bar, &QScrollBar::valueChanged, this, [this] { SliderMoved(); }, Qt::DirectConnection);
   }
 
   FStrips = new TColorStrips(client, this);

@@ -4,6 +4,7 @@
 #include "model/colormodel.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
-#include <QHelpEvent>
 
 #include <algorithm>
 #include <climits>

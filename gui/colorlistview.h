@@ -21,7 +21,7 @@ namespace huevane {
 class TColorListView : public QAbstractScrollArea {
   Q_OBJECT
 
- public:
+public:
   static constexpr int kBandHeight = 20;
   // The label starts this far right of the band's left edge.
   static constexpr int kTextIndent = 10;
@@ -72,7 +72,7 @@ class TColorListView : public QAbstractScrollArea {
   // Same entries, new labels (notation or comment changed): repaint only.
   void Relabel();
 
- signals:
+signals:
   // A band was clicked with the left button (after it was selected), or the
   // selection was moved with the keyboard: the owner makes that entry current.
   void ItemClicked(int index);
@@ -82,7 +82,7 @@ class TColorListView : public QAbstractScrollArea {
   // The selected index changed, by the user or through any call above.
   void SelectionChanged();
 
- protected:
+protected:
   void paintEvent(QPaintEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
@@ -93,7 +93,7 @@ class TColorListView : public QAbstractScrollArea {
   // A band whose label runs past the view's edge shows the whole label as its tip.
   bool viewportEvent(QEvent *event) override;
 
- private:
+private:
   int Count() const;
   // Whole bands the viewport shows (at least one).
   int FullyVisibleBands() const;

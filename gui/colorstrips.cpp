@@ -99,6 +99,7 @@ void TColorStrips::PaintGradient(QPainter &canvas) {
   const int n = RectWidth(inner);
   for (int i = 0; i < n; ++i) {
     const int x = inner.Left + i;
-    canvas.fillRect(QRect(x, inner.Top, 1, RectHeight(inner)), ToQColor(GradientColor(FGradientFrom, FGradientTo, i, n)));
+    canvas.fillRect(QRect(x, inner.Top, 1, RectHeight(inner)),
+                    ToQColor(GradientColor(FGradientFrom, FGradientTo, i, n)));
   }
 }

@@ -40,7 +40,8 @@ const char *PickerHelpText() {
 }
 
 const char *PickerVersionText() {
-  return "huevane (Huevane) " HUEVANE_FILE_VERSION "\n"
+  return "huevane (Huevane) " HUEVANE_FILE_VERSION
+         "\n"
          "Copyright (C) 2026 The Huevane developers.\n"
          "License MIT: <https://opensource.org/licenses/MIT>.\n"
          "This is free software: you are free to change and redistribute it.\n"

@@ -13,7 +13,7 @@ namespace huevane {
 
 // The window's menus. The pop-up is the colour list's.
 enum class TMenuId : std::uint8_t {
-  None,      // no menu: a pop-up's parent, or a command reached by its key alone
+  None,  // no menu: a pop-up's parent, or a command reached by its key alone
   MenuBar,
   Options,
   Zoom,
@@ -29,11 +29,11 @@ enum class TMenuId : std::uint8_t {
 
 struct TMenuRow {
   TMenuId Id;
-  const char *Name;        // object name
-  const char *Caption;     // English caption, the language table's key
-  TMenuId Parent;          // MenuBar: on the menu bar; None: a pop-up of its own
-  int Place = -1;          // the submenu's place among its parent's entries; -1 last
-  bool CheckMarks = false;  // one-of-several choices with check marks, not radio marks
+  const char *Name;                // object name
+  const char *Caption;             // English caption, the language table's key
+  TMenuId Parent;                  // MenuBar: on the menu bar; None: a pop-up of its own
+  int Place = -1;                  // the submenu's place among its parent's entries; -1 last
+  bool CheckMarks = false;         // one-of-several choices with check marks, not radio marks
   bool AdditionalCaption = false;  // translated by the additional texts, not the language table
 };
 
@@ -61,19 +61,19 @@ enum class TEnabledWhen : std::uint8_t {
 using TCommandHandler = void (TfmColorPicker::*)();
 
 struct TCommandRow {
-  const char *Name;                      // object name
-  const char *Caption;                   // English caption, the language table's key
-  TMenuId Menu;                          // menus list their commands in table order
-  bool Translated = true;                // false: the caption is the same in every language
-  bool AdditionalCaption = false;        // translated by the additional texts, not the language table
+  const char *Name;                // object name
+  const char *Caption;             // English caption, the language table's key
+  TMenuId Menu;                    // menus list their commands in table order
+  bool Translated = true;          // false: the caption is the same in every language
+  bool AdditionalCaption = false;  // translated by the additional texts, not the language table
   TChoice Choice = TChoice::None;
-  int Value = 0;                         // the choice's value
-  bool Checkable = false;                // a check mark of its own
-  bool TSettings::*Setting = nullptr;    // where that check mark is kept between runs
-  const char *Shortcut = "";             // as QKeySequence reads it; alternatives apart by "; "
-  bool ListShortcut = false;             // the key works in the colour list only, not the whole window
+  int Value = 0;                       // the choice's value
+  bool Checkable = false;              // a check mark of its own
+  bool TSettings::*Setting = nullptr;  // where that check mark is kept between runs
+  const char *Shortcut = "";           // as QKeySequence reads it; alternatives apart by "; "
+  bool ListShortcut = false;           // the key works in the colour list only, not the whole window
   TEnabledWhen Enabled = TEnabledWhen::Always;
-  TCommandHandler Execute = nullptr;     // null for choices: checking them is all they do
+  TCommandHandler Execute = nullptr;  // null for choices: checking them is all they do
 };
 
 }  // namespace huevane

@@ -116,10 +116,12 @@ int DefaultFamilyIndex(const QStringList &families) {
   return families.isEmpty() ? -1 : 0;
 }
 
-TfmFontSample::TfmFontSample(std::vector<TColor> colors, const TComments &comments,
-                             TColorTextFormatter formatColor, QWidget *parent)
+TfmFontSample::TfmFontSample(std::vector<TColor> colors, const TComments &comments, TColorTextFormatter formatColor,
+                             QWidget *parent)
     // The copy comes first: the colour boxes ask for their entries as they are built.
-    : QWidget(parent, Qt::Window), FColors(std::move(colors)), FComments(comments),
+    : QWidget(parent, Qt::Window),
+      FColors(std::move(colors)),
+      FComments(comments),
       FColorFormatter(std::move(formatColor)) {
   setObjectName(QStringLiteral("fmFontSample"));
   setAttribute(Qt::WA_DeleteOnClose);

@@ -33,8 +33,8 @@ TPickerEnvironment TPickerEnvironment::Default(const QStringList &arguments) {
   environment.CreateSampler = [] { return CreateColorSampler(); };
   environment.SettingsPath = [arguments] { return SettingsFilePath(arguments); };
   environment.StartupListPath = StartupColorListPath();
-  environment.RememberedAnswersPath = QFileInfo(UserSettingsFilePath()).dir().filePath(
-      QStringLiteral("RememberedAnswers.ini"));
+  environment.RememberedAnswersPath =
+      QFileInfo(UserSettingsFilePath()).dir().filePath(QStringLiteral("RememberedAnswers.ini"));
   const QString displayKey = TSingleInstance::DisplayKey(SessionDisplayName());
   environment.RecoveryPath = TRecoveryCopy::DefaultPath(displayKey);
   environment.WindowPlacePath =
@@ -237,8 +237,7 @@ void TfmColorPicker::ReportHotKeyStatus(const THotKeyStatus &status) {
       TUserDialogs::Message(MessageOwner(), QMessageBox::Critical, QString(), HotKeyErrorText(status));
       break;
     case THotKeyStatus::Registered:
-    case THotKeyStatus::NoHotKey:
-      break;
+    case THotKeyStatus::NoHotKey: break;
   }
 }
 

@@ -16,8 +16,8 @@
 
 #include "gui/commands.h"
 #include "model/colorlist.h"
-#include "model/listhistory.h"
 #include "model/colormodel.h"
+#include "model/listhistory.h"
 #include "platform/os.h"
 
 #include <QMainWindow>

@@ -42,8 +42,7 @@ void SortLanguageNames(std::vector<std::string> &names) {
   std::stable_sort(names.begin(), names.end(), LessIgnoringCase);
 }
 
-TfmSelectLanguage::TfmSelectLanguage(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+TfmSelectLanguage::TfmSelectLanguage(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("fmSelectLanguage"));
   setWindowTitle(QStringLiteral("Language"));
   setFont(DesignFont(11));

@@ -12,10 +12,10 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QToolTip>
 #include <QPainter>
 #include <QPainterPath>
 #include <QShowEvent>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -44,8 +44,7 @@ int Rounded(long double x) { return static_cast<int>(RoundHalfEven(x)); }
 
 QPoint WheelPoint(QPoint centre, long double angle, long double distance) {
   const long double radians = angle * std::numbers::pi_v<long double> / 180;
-  return QPoint(Rounded(centre.x() + distance * std::cos(radians)),
-                Rounded(centre.y() - distance * std::sin(radians)));
+  return QPoint(Rounded(centre.x() + distance * std::cos(radians)), Rounded(centre.y() - distance * std::sin(radians)));
 }
 
 TWheelGeometry WheelGeometry(const TRect &client) {
@@ -58,8 +57,8 @@ TWheelGeometry WheelGeometry(const TRect &client) {
   g.LeftTriadEnd = WheelPoint(g.Centre, 210, reach);
   g.RightTriadEnd = WheelPoint(g.Centre, 330, reach);
   const long double sixty = std::numbers::pi_v<long double> / 3;
-  g.TriadLabel = QPoint(Rounded(g.Centre.x() + reach * std::sin(sixty)),
-                        Rounded(g.Centre.y() + reach * std::cos(sixty)));
+  g.TriadLabel =
+      QPoint(Rounded(g.Centre.x() + reach * std::sin(sixty)), Rounded(g.Centre.y() + reach * std::cos(sixty)));
   g.HubRadius = std::min(g.Radius - kLargestHub, kLargestHub);
   return g;
 }
@@ -151,9 +150,7 @@ void TfmWheels::PaintLabels(QPainter &canvas, const TWheelGeometry &g) const {
   const QString current = Tr("Current Color");
   const QString complement = Tr("Complement");
   const QString triad = Tr("Triad");
-  auto textAt = [&](int left, int top, const QString &text) {
-    canvas.drawText(left, top + metrics.ascent(), text);
-  };
+  auto textAt = [&](int left, int top, const QString &text) { canvas.drawText(left, top + metrics.ascent(), text); };
 
   canvas.drawLine(g.TopEnd, g.BottomEnd);
   textAt(g.Centre.x() - metrics.horizontalAdvance(current) / 2, g.TopEnd.y() - metrics.height(), current);

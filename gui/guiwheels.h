@@ -21,13 +21,13 @@ namespace huevane {
 // Where the wheel's parts go in a client rectangle.
 struct TWheelGeometry {
   QPoint Centre;
-  int Radius = 0;            // client height div 3
-  QPoint TopEnd;             // the pointer line's ends above and below the rim
+  int Radius = 0;  // client height div 3
+  QPoint TopEnd;   // the pointer line's ends above and below the rim
   QPoint BottomEnd;
-  QPoint LeftTriadEnd;       // the pointer lines at 210 and 330 degrees
+  QPoint LeftTriadEnd;  // the pointer lines at 210 and 330 degrees
   QPoint RightTriadEnd;
-  QPoint TriadLabel;         // top-left corner of the "Triad" label
-  int HubRadius = 0;         // the grey hub, at most 60; not drawn when <= 0
+  QPoint TriadLabel;  // top-left corner of the "Triad" label
+  int HubRadius = 0;  // the grey hub, at most 60; not drawn when <= 0
 };
 
 TWheelGeometry WheelGeometry(const TRect &client);

@@ -38,8 +38,8 @@ constexpr std::array kTypes = {
     TListFileType{"HTML", TCaptionSource::Untranslated, "*.htm", "htm", SaveColorListAsHtml, nullptr, false},
     TListFileType{"GIMP Palette", TCaptionSource::AdditionalTexts, "*.gpl", "gpl", WriteGimpPalette, LoadColorList,
                   false},
-    TListFileType{"CSS Custom Properties", TCaptionSource::AdditionalTexts, "*.css", "css", WriteCssProperties,
-                  nullptr, false},
+    TListFileType{"CSS Custom Properties", TCaptionSource::AdditionalTexts, "*.css", "css", WriteCssProperties, nullptr,
+                  false},
     TListFileType{"JSON", TCaptionSource::AdditionalTexts, "*.json", "json", WriteJson, nullptr, false},
 };
 
@@ -56,9 +56,7 @@ QString CaptionOf(const TListFileType &type) {
 
 std::span<const TListFileType> ListFileTypes() { return kTypes; }
 
-const TListFileType &OpenedFileType(const TColorListLoad &load) {
-  return load.gimpPalette ? kTypes[2] : kTypes[0];
-}
+const TListFileType &OpenedFileType(const TColorListLoad &load) { return load.gimpPalette ? kTypes[2] : kTypes[0]; }
 
 std::vector<const TListFileType *> SaveFileTypes() {
   std::vector<const TListFileType *> types;

@@ -69,14 +69,14 @@ void TLiveDisplay::Tick() {
   TRect wanted = sampled;
   if (factor != 0) {
     const TRect zoomed = ZoomSourceRect(FMagnifier->rect(), FCursorPos, factor);
-    wanted = RectIsEmpty(sampled) ? zoomed
-                                  : TRect{std::min(sampled.Left, zoomed.Left), std::min(sampled.Top, zoomed.Top),
-                                          std::max(sampled.Right, zoomed.Right),
-                                          std::max(sampled.Bottom, zoomed.Bottom)};
+    wanted = RectIsEmpty(sampled)
+                 ? zoomed
+                 : TRect{std::min(sampled.Left, zoomed.Left), std::min(sampled.Top, zoomed.Top),
+                         std::max(sampled.Right, zoomed.Right), std::max(sampled.Bottom, zoomed.Bottom)};
   }
   FTickBlock = RectIsEmpty(wanted) ? TPixelBlock{} : sampler->ReadBlock(wanted);
   FCursorColor = area != 0 && BlockHolds(FTickBlock, sampled) ? SampleFromBlock(FTickBlock, p.x(), p.y(), area)
-                                                               : SampleUnderCursor();
+                                                              : SampleUnderCursor();
   ShowCursorSample();
 }
 

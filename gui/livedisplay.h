@@ -24,9 +24,9 @@ class TLiveDisplay : public QObject {
 public:
   struct TSources {
     std::function<huevane::TColorSampler *()> Sampler;  // null: nothing to read
-    std::function<int()> ZoomFactor;                     // 0: no magnifier
-    std::function<int()> SampleArea;                     // 0: none (black)
-    std::function<QString(huevane::TColor)> Format;      // the colour's text
+    std::function<int()> ZoomFactor;                    // 0: no magnifier
+    std::function<int()> SampleArea;                    // 0: none (black)
+    std::function<QString(huevane::TColor)> Format;     // the colour's text
   };
 
   // Places its controls on `client`; the tick runs from Start on.

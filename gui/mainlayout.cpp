@@ -60,7 +60,8 @@ void TfmColorPicker::CreateControls() {
   FSplitter = splitter;
 
   FEditor = new TColorEditor(FClient, this);
-  FEditor->SetStripHandlers({[this](TColor color) { TakeColor(color); }, [this](TColor color) { return FormatColor(color); }});
+  FEditor->SetStripHandlers(
+      {[this](TColor color) { TakeColor(color); }, [this](TColor color) { return FormatColor(color); }});
 
   connect(FNotationBox, &QComboBox::activated, this, [this] { Guarded([this] { ShowCurrentColorText(); }); });
   connect(FCopyButton, &QPushButton::clicked, this, [this] { Guarded([this] { bbCopyClick(); }); });

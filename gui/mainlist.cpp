@@ -140,8 +140,8 @@ void TfmColorPicker::acSaveToFileExecute() {
 
 bool TfmColorPicker::SaveListAs(const QString &fileName, const TListFileType &type) {
   QString error;
-  if (!type.Write(fileName, FColorList, *FComments, [this](TColor c) { return FormatColor(c).toStdString(); },
-                  &error)) {
+  if (!type.Write(
+          fileName, FColorList, *FComments, [this](TColor c) { return FormatColor(c).toStdString(); }, &error)) {
     TUserDialogs::Message(this, QMessageBox::Critical, QString(), error);
     return false;
   }

@@ -102,7 +102,8 @@ void TfmColorPicker::CreateCommands() {
 
   QMenu *popup = FMenus[MenuIndex(TMenuId::ListPopup)];
   FListView->SetPopupMenu(popup);
-  connect(FListView, &TColorListView::ItemClicked, this, [this](int index) { Guarded([this, index] { ListClick(index); }); });
+  connect(FListView, &TColorListView::ItemClicked, this,
+          [this](int index) { Guarded([this, index] { ListClick(index); }); });
   connect(FListView, &TColorListView::DeleteKeyPressed, this, [this] { Guarded([this] { acDeleteExecute(); }); });
   connect(FListView, &TColorListView::SelectionChanged, this, [this] { UpdateActions(); });
 

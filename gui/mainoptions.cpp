@@ -94,9 +94,11 @@ void TfmColorPicker::acRGBWheelExecute() { ShowWheelOf(wkRGB); }
 void TfmColorPicker::acRYBWheelExecute() { ShowWheelOf(wkRYB); }
 
 void TfmColorPicker::ShowWheelOf(int kind) {
-  if (TfmWheels *window = ShowWheel(this, CurrentColor(), static_cast<TWheelKind>(kind), Choice(TChoice::NumberOfColours))) {
+  if (TfmWheels *window =
+          ShowWheel(this, CurrentColor(), static_cast<TWheelKind>(kind), Choice(TChoice::NumberOfColours))) {
     // The wheel is closed before the window goes, so it may call back into it.
-    window->SetHandlers({[this](TColor color) { TakeColor(color); }, [this](TColor color) { return FormatColor(color); }});
+    window->SetHandlers(
+        {[this](TColor color) { TakeColor(color); }, [this](TColor color) { return FormatColor(color); }});
     FSecondaryWindows.append(window);
   }
 }

@@ -55,8 +55,9 @@ bool TfmColorPicker::ShowStillHotKeyPlace() {
   const QString text =
       still->HotKeyPlace() == THotKeyPlace::DesktopShortcuts
           ? AdditionalText("The key that picks a colour is set in the desktop's shortcut settings, under Huevane.")
-          : AdditionalText("This desktop does not let programs register a hotkey. To pick with a key, bind the "
-                           "command %s to it in the desktop's keyboard settings.")
+          : AdditionalText(
+                "This desktop does not let programs register a hotkey. To pick with a key, bind the "
+                "command %s to it in the desktop's keyboard settings.")
                 .replace(QLatin1String("%s"), QLatin1String("huevane --pick"));
   TUserDialogs::Message(this, QMessageBox::Information, WithoutMnemonic(Command("acHotkeys")->text()), text);
   return true;
@@ -95,8 +96,7 @@ void TfmColorPicker::StillCaptured(const TStillCapture &capture) {
       FLiveDisplay->ShowPickedColor(capture.PickedColor);
       SetCurrentColor(capture.PickedColor, true);
       break;
-    case TStillCapture::Cancelled:
-      break;
+    case TStillCapture::Cancelled: break;
     case TStillCapture::Failed:
       TUserDialogs::Message(this, QMessageBox::Warning, QString(),
                             AdditionalText("The screen cannot be read: this desktop offers Huevane neither a "

@@ -35,7 +35,7 @@ void TfmColorPicker::ApplyTexts() {
   for (const TMenuRow &row : MenuRows()) {
     if (*row.Caption != '\0') {
       FMenus[static_cast<std::size_t>(row.Id)]->setTitle(row.AdditionalCaption ? AdditionalText(row.Caption)
-                                                                                : Tr(row.Caption));
+                                                                               : Tr(row.Caption));
     }
   }
   const auto rows = CommandRows();

@@ -44,7 +44,8 @@ int RunPicker(int argc, char *argv[]) {
   if (const QString problem = DisplayProblem(); !problem.isEmpty()) {
     // With no display of either kind the X11 wording would send a Wayland user astray.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-      Say(QStringLiteral("no display (neither DISPLAY nor WAYLAND_DISPLAY is set); Huevane needs an X11 or a "
+      Say(
+          QStringLiteral("no display (neither DISPLAY nor WAYLAND_DISPLAY is set); Huevane needs an X11 or a "
                          "Wayland session."));
     } else {
       Say(problem);
@@ -75,12 +76,11 @@ int RunPicker(int argc, char *argv[]) {
   // A second start hands over to the first and ends before any window or settings file.
   TSingleInstance instance(directory, QStringLiteral("huevane-") + TSingleInstance::DisplayKey(SessionDisplayName()));
   const TSingleInstance::TRole role =
-      directory.isEmpty() ? TSingleInstance::TRole::Unguarded
-                          : instance.Claim(10000, start.Pick ? TSingleInstance::TRequest::Pick
-                                                             : TSingleInstance::TRequest::Raise);
+      directory.isEmpty()
+          ? TSingleInstance::TRole::Unguarded
+          : instance.Claim(10000, start.Pick ? TSingleInstance::TRequest::Pick : TSingleInstance::TRequest::Raise);
   switch (role) {
-    case TSingleInstance::TRole::Secondary:
-      return 0;
+    case TSingleInstance::TRole::Secondary: return 0;
     case TSingleInstance::TRole::NoAnswer:
       Say(QStringLiteral("Huevane is already running on this display but does not answer."));
       return 1;
@@ -88,8 +88,7 @@ int RunPicker(int argc, char *argv[]) {
       Say(QStringLiteral("cannot tell whether Huevane is already running (%1).")
               .arg(problem.isEmpty() ? instance.Problem() : problem));
       break;
-    case TSingleInstance::TRole::Primary:
-      break;
+    case TSingleInstance::TRole::Primary: break;
   }
 
   // Installed before the window, so a signal while it starts waits for the event loop.

@@ -118,8 +118,8 @@ QString TUserDialogs::OpenFileName(QWidget *parent, const QString &title, const 
   return name;
 }
 
-QString TUserDialogs::SaveFileName(QWidget *parent, const QString &title, const QStringList &filters,
-                                   int &filterIndex, const QStringList &defaultSuffixes) {
+QString TUserDialogs::SaveFileName(QWidget *parent, const QString &title, const QStringList &filters, int &filterIndex,
+                                   const QStringList &defaultSuffixes) {
   if (auto answer = Intercept({TShownDialog::SaveFile, title, {}, {}, filters})) {
     filterIndex = answer->FilterIndex;
     return answer->Text;

@@ -20,17 +20,17 @@ struct TShownDialog {
   enum TKind { Message, Query, OpenFile, SaveFile };
   TKind Kind = Message;
   QString Title;
-  QString Text;        // message or query prompt
-  QString CheckText;   // the check box's text, when there is one
-  QStringList Filters; // file dialogs
+  QString Text;         // message or query prompt
+  QString CheckText;    // the check box's text, when there is one
+  QStringList Filters;  // file dialogs
 };
 
 // A prepared answer for the next dialog, whatever its kind.
 struct TDialogAnswer {
   QMessageBox::StandardButton Button = QMessageBox::Ok;  // messages; Ok/Cancel for queries
-  bool Checked = false;       // the check box of a message with one
-  QString Text;               // a query's text, or the chosen file name ("" cancels a file dialog)
-  int FilterIndex = 0;        // the chosen file filter
+  bool Checked = false;                                  // the check box of a message with one
+  QString Text;         // a query's text, or the chosen file name ("" cancels a file dialog)
+  int FilterIndex = 0;  // the chosen file filter
 };
 
 class TUserDialogs {
@@ -57,9 +57,8 @@ public:
                                                  const QString &text, QMessageBox::StandardButtons buttons);
 
   // A message box with a check box under the text; `checked` in and out.
-  static QMessageBox::StandardButton MessageWithCheck(QWidget *parent, QMessageBox::Icon icon,
-                                                      const QString &title, const QString &text,
-                                                      QMessageBox::StandardButtons buttons,
+  static QMessageBox::StandardButton MessageWithCheck(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                      const QString &text, QMessageBox::StandardButtons buttons,
                                                       const QString &checkText, bool &checked);
 
   // A one-line text query; true on OK, with `value` in and out.
@@ -67,10 +66,9 @@ public:
 
   // File dialogs; the empty name when cancelled. `filterIndex` in and out. A name typed
   // without an extension gets the one of the filter chosen (`defaultSuffixes`, one per filter).
-  static QString OpenFileName(QWidget *parent, const QString &title, const QStringList &filters,
-                              int &filterIndex);
-  static QString SaveFileName(QWidget *parent, const QString &title, const QStringList &filters,
-                              int &filterIndex, const QStringList &defaultSuffixes);
+  static QString OpenFileName(QWidget *parent, const QString &title, const QStringList &filters, int &filterIndex);
+  static QString SaveFileName(QWidget *parent, const QString &title, const QStringList &filters, int &filterIndex,
+                              const QStringList &defaultSuffixes);
 };
 
 }  // namespace huevane

@@ -29,7 +29,8 @@ QString AdditionalText(std::string_view english) {
 
 QString CaptionWithColon(const QString &caption) {
   const bool french =
-      QString::fromStdString(LanguageTable().CurrentLanguage()).compare(QLatin1String("French"), Qt::CaseInsensitive) == 0;
+      QString::fromStdString(LanguageTable().CurrentLanguage()).compare(QLatin1String("French"), Qt::CaseInsensitive) ==
+      0;
   return caption + (french ? QStringLiteral("\u00A0: ") : QStringLiteral(": "));
 }
 

@@ -29,8 +29,6 @@ TLanguage &LanguageTable() {
   return table;
 }
 
-QString Tr(std::string_view key) {
-  return QString::fromStdString(LanguageTable().Translate(key));
-}
+QString Tr(std::string_view key) { return QString::fromStdString(LanguageTable().Translate(key)); }
 
 }  // namespace huevane

@@ -14,12 +14,12 @@ namespace huevane {
 
 // Raised by SetLanguage for a name the table does not hold.
 class ELanguageError : public std::runtime_error {
- public:
+public:
   using std::runtime_error::runtime_error;
 };
 
 class TLanguage : public TIniDocument {
- public:
+public:
   TLanguage() = default;
   explicit TLanguage(std::string_view text) : TIniDocument(text) {}
 
@@ -35,7 +35,7 @@ class TLanguage : public TIniDocument {
   // ELanguageError("No such language: <name>") is raised and nothing changes.
   void SetLanguage(const std::string &name);
 
- private:
+private:
   std::string FCurrentLanguage;
 };
 

@@ -128,8 +128,7 @@ const TIniEntry *TIniDocument::FindEntry(std::string_view section, std::string_v
   return nullptr;
 }
 
-std::string TIniDocument::ReadString(std::string_view section, std::string_view key,
-                                     std::string_view def) const {
+std::string TIniDocument::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
   const TIniEntry *entry = FindEntry(section, key);
   return std::string(entry != nullptr ? std::string_view(entry->value) : def);
 }

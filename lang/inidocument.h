@@ -16,9 +16,9 @@
 namespace huevane {
 
 struct TIniEntry {
-  std::string key;    // a comment's whole line; "" for a line without "="
+  std::string key;  // a comment's whole line; "" for a line without "="
   std::string value;
-  std::string line;   // the line itself for comments and lines without "=", written back as is
+  std::string line;  // the line itself for comments and lines without "=", written back as is
   bool IsPair() const { return line.empty(); }
   bool IsComment() const { return !line.empty() && line.front() == ';'; }
 };
@@ -32,7 +32,7 @@ struct TIniSection {
 bool SameTextAscii(std::string_view a, std::string_view b);
 
 class TIniDocument {
- public:
+public:
   TIniDocument() = default;
   explicit TIniDocument(std::string_view text) { LoadFromText(text); }
 
@@ -65,7 +65,7 @@ class TIniDocument {
   // Clears `names` and adds every section name in order, except those starting with ";".
   void ListLanguages(std::vector<std::string> &names) const;
 
- private:
+private:
   TIniSection *FindSectionForWrite(std::string_view name);
 
   bool FByteOrderMark = false;

@@ -17,14 +17,13 @@ struct TCodeName {
 };
 
 constexpr TCodeName kLanguages[] = {
-    {"af", "Afrikaans"}, {"ar", "Arabic"},     {"bg", "Bulgarian"},  {"bs", "Croatian"},
-    {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},
-    {"el", "Greek"},     {"es", "Spanish"},    {"fi", "Finnish"},    {"fr", "French"},
-    {"hr", "Croatian"},  {"hu", "Hungarian"},  {"it", "Italian"},    {"ja", "Japanese"},
-    {"ko", "Korean"},    {"nb", "Norwegian"},  {"nl", "Dutch"},      {"nn", "Norwegian"},
-    {"no", "Norwegian"}, {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},
-    {"ru", "Russian"},   {"sk", "Slovak"},     {"sl", "Slovenian"},  {"sr", "Croatian"},
-    {"sv", "Swedish"},   {"th", "Thai"},       {"tr", "Turkish"},
+    {"af", "Afrikaans"}, {"ar", "Arabic"},    {"bg", "Bulgarian"},  {"bs", "Croatian"},  {"ca", "Catalan"},
+    {"cs", "Czech"},     {"da", "Danish"},    {"de", "German"},     {"el", "Greek"},     {"es", "Spanish"},
+    {"fi", "Finnish"},   {"fr", "French"},    {"hr", "Croatian"},   {"hu", "Hungarian"}, {"it", "Italian"},
+    {"ja", "Japanese"},  {"ko", "Korean"},    {"nb", "Norwegian"},  {"nl", "Dutch"},     {"nn", "Norwegian"},
+    {"no", "Norwegian"}, {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},
+    {"sk", "Slovak"},    {"sl", "Slovenian"}, {"sr", "Croatian"},   {"sv", "Swedish"},   {"th", "Thai"},
+    {"tr", "Turkish"},
 };
 
 std::string LowerAscii(std::string_view s) {

@@ -18,8 +18,6 @@ const std::string &TComments::GetComment(TColor color) const {
   return it == FMap.end() ? kNone : it->second;
 }
 
-void TComments::SetComment(TColor color, std::string_view text) {
-  FMap.insert_or_assign(color, std::string(text));
-}
+void TComments::SetComment(TColor color, std::string_view text) { FMap.insert_or_assign(color, std::string(text)); }
 
 }  // namespace huevane

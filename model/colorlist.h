@@ -14,7 +14,7 @@
 namespace huevane {
 
 class TColorList {
- public:
+public:
   std::size_t Count() const { return FColors.size(); }
   bool Empty() const { return FColors.empty(); }
   TColor At(std::size_t index) const { return FColors.at(index); }
@@ -32,12 +32,12 @@ class TColorList {
   auto begin() const { return FColors.begin(); }
   auto end() const { return FColors.end(); }
 
- private:
+private:
   std::deque<TColor> FColors;
 };
 
 class TComments {
- public:
+public:
   // The colour's comment; "" when it has none.
   const std::string &GetComment(TColor color) const;
   // Stores the text, replacing any earlier one; "" is stored like any other text.
@@ -50,7 +50,7 @@ class TComments {
   // Room for `count` colours, so that loading a long file does not rehash.
   void Reserve(std::size_t count) { FMap.reserve(count); }
 
- private:
+private:
   std::unordered_map<TColor, std::string> FMap;
 };
 

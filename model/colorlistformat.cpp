@@ -115,16 +115,15 @@ std::string EscapeHtml(std::string_view text) {
   return out;
 }
 
-std::string ColorListHtml(const TColorList &list, const TComments &comments,
-                          const TColorFormatter &formatColor) {
+std::string ColorListHtml(const TColorList &list, const TComments &comments, const TColorFormatter &formatColor) {
   std::string page;
   page.reserve(512 + list.Count() * 120);
-  for (std::string_view line : {
-           "<!DOCTYPE html>", "<html lang=\"en\">", "<head>", "<meta charset=\"UTF-8\">",
-           "<title>Huevane - Colour List</title>", "</head>", "<body>",
-           "<table style=\"text-align:left; font-family:Verdana, Courier, monospace; "
-           "border-collapse:separate; border-spacing:2ex 0.5ex;\">",
-           "<tr>", "<th>Colour Sample</th>", "<th>Colour Code</th>", "<th>Comment</th>", "</tr>"}) {
+  for (std::string_view line :
+       {"<!DOCTYPE html>", "<html lang=\"en\">", "<head>", "<meta charset=\"UTF-8\">",
+        "<title>Huevane - Colour List</title>", "</head>", "<body>",
+        "<table style=\"text-align:left; font-family:Verdana, Courier, monospace; "
+        "border-collapse:separate; border-spacing:2ex 0.5ex;\">",
+        "<tr>", "<th>Colour Sample</th>", "<th>Colour Code</th>", "<th>Comment</th>", "</tr>"}) {
     AppendLine(page, line);
   }
   for (TColor color : list) {

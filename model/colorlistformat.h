@@ -46,8 +46,7 @@ using TColorFormatter = std::function<std::string(TColor)>;
 
 // The HTML page: a table of sample, notation text and comment per entry. The
 // notation text and the comment are escaped.
-std::string ColorListHtml(const TColorList &list, const TComments &comments,
-                          const TColorFormatter &formatColor);
+std::string ColorListHtml(const TColorList &list, const TComments &comments, const TColorFormatter &formatColor);
 
 // & < > " ' as character references.
 std::string EscapeHtml(std::string_view text);

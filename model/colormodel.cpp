@@ -14,9 +14,7 @@ using detail::Step;
 namespace {
 
 // Round(255 * channel), low 8 bits.
-std::uint8_t ChannelByte(double channel) {
-  return static_cast<std::uint8_t>(RoundHalfEven(Ext(channel) * 255) & 0xFF);
-}
+std::uint8_t ChannelByte(double channel) { return static_cast<std::uint8_t>(RoundHalfEven(Ext(channel) * 255) & 0xFF); }
 
 std::uint8_t LowByte(std::int64_t n) { return static_cast<std::uint8_t>(n & 0xFF); }
 
@@ -27,9 +25,7 @@ TColorBytes ColorToBytes(TColor color) {
           static_cast<std::uint8_t>(color >> 16)};
 }
 
-TColorBytes MakeColorBytes(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-  return {red, green, blue};
-}
+TColorBytes MakeColorBytes(std::uint8_t red, std::uint8_t green, std::uint8_t blue) { return {red, green, blue}; }
 
 TColor BytesToColor(TColorBytes bytes) {
   return TColor(bytes.red) | TColor(bytes.green) << 8 | TColor(bytes.blue) << 16;
@@ -66,8 +62,7 @@ THSV RGBToHSV(TColorBytes bytes) {
     }
   }
   if (h < 0) h = Step(Ext(h) + 360);
-  return {double(RoundHalfEven(h)), double(RoundHalfEven(s)),
-          double(RoundHalfEven(Ext(max) / 255 * 100))};
+  return {double(RoundHalfEven(h)), double(RoundHalfEven(s)), double(RoundHalfEven(Ext(max) / 255 * 100))};
 }
 
 TColorBytes HSVToRGB(THSV hsv) {
@@ -157,8 +152,7 @@ HslScaled ScaledHsl(TColorBytes bytes) {
   if (max == min) return out;
   const int d = max - min;
   // The second divisor is 511, not 510: kept for identical results.
-  out.saturation = out.lightness < 128 ? Step(255 * Ext(d) / (max + min))
-                                       : Step(255 * Ext(d) / (511 - max - min));
+  out.saturation = out.lightness < 128 ? Step(255 * Ext(d) / (max + min)) : Step(255 * Ext(d) / (511 - max - min));
   if (r == max) {
     out.sextant = Step(Ext(g - b) / d);
   } else if (g == max) {
@@ -175,8 +169,7 @@ THSLBytes RGBToHSL255(TColorBytes bytes) {
   const HslScaled hsl = ScaledHsl(bytes);
   double h = Step(42.5L * hsl.sextant);
   if (h < 0) h = Step(Ext(h) + 255);
-  return {LowByte(RoundHalfEven(h)), LowByte(RoundHalfEven(hsl.saturation)),
-          LowByte(RoundHalfEven(hsl.lightness))};
+  return {LowByte(RoundHalfEven(h)), LowByte(RoundHalfEven(hsl.saturation)), LowByte(RoundHalfEven(hsl.lightness))};
 }
 
 THSLBytes RGBToHSL240(TColorBytes bytes) {

@@ -18,8 +18,7 @@ double LinearChannel(std::uint8_t byte) {
 
 double RelativeLuminance(TColor color) {
   const TColorBytes bytes = ColorToBytes(color);
-  return 0.2126 * LinearChannel(bytes.red) + 0.7152 * LinearChannel(bytes.green) +
-         0.0722 * LinearChannel(bytes.blue);
+  return 0.2126 * LinearChannel(bytes.red) + 0.7152 * LinearChannel(bytes.green) + 0.0722 * LinearChannel(bytes.blue);
 }
 
 double ContrastRatio(TColor a, TColor b) {

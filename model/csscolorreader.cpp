@@ -15,8 +15,8 @@ namespace huevane {
 namespace {
 
 using detail::HexDigitValue;
-using detail::IsBlank;
 using detail::IsAsciiLetter;
+using detail::IsBlank;
 
 using Int = __int128;
 constexpr Int kUnit = 1'000'000'000;  // numbers are held in units of 1e-9

@@ -10,9 +10,7 @@ namespace huevane {
 namespace {
 
 // 0xRRGGBB as written in CSS, turned into 0x00BBGGRR below.
-constexpr TColor FromCss(std::uint32_t rgb) {
-  return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
-}
+constexpr TColor FromCss(std::uint32_t rgb) { return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16; }
 
 constexpr std::array<TCssNamedColor, 148> kNamedColors = {{
     {"aliceblue", FromCss(0xF0F8FF)},

@@ -98,8 +98,7 @@ TColorListParse ParseGimpPalette(std::string_view text, TColorList &list, TComme
     if (++lineNumber == 1) continue;  // "GIMP Palette"
 
     SkipSpaces(line);
-    if (TrimBlanks(line).empty() || line.front() == '#' || line.starts_with("Name:") ||
-        line.starts_with("Columns:")) {
+    if (TrimBlanks(line).empty() || line.front() == '#' || line.starts_with("Name:") || line.starts_with("Columns:")) {
       continue;
     }
     unsigned channels[3];
@@ -119,7 +118,8 @@ TColorListParse ParseGimpPalette(std::string_view text, TColorList &list, TComme
       result.badLine = lineNumber;
       return result;
     }
-    const TColor color = BytesToColor({std::uint8_t(channels[0]), std::uint8_t(channels[1]), std::uint8_t(channels[2])});
+    const TColor color =
+        BytesToColor({std::uint8_t(channels[0]), std::uint8_t(channels[1]), std::uint8_t(channels[2])});
     const std::string_view label = TrimBlanks(line);
     list.Append(color);
     comments.SetComment(color, SameIgnoringCase(label, HashHex(color)) ? std::string_view() : label);

@@ -10,8 +10,7 @@ using Channel = unsigned;
 
 template <typename Rule>
 TColor PerChannel(TColorBytes bytes, Rule rule) {
-  return BytesToColor({static_cast<std::uint8_t>(rule(bytes.red)),
-                       static_cast<std::uint8_t>(rule(bytes.green)),
+  return BytesToColor({static_cast<std::uint8_t>(rule(bytes.red)), static_cast<std::uint8_t>(rule(bytes.green)),
                        static_cast<std::uint8_t>(rule(bytes.blue))});
 }
 
@@ -28,8 +27,8 @@ TColorBytes ExchangedChannels(TColorBytes c) {
 std::uint8_t GreyLevel(TColorBytes bytes) {
   // One expression in extended precision, added in this order; plain double
   // arithmetic would give 254 for white.
-  const detail::Ext y = (detail::Ext(bytes.red) * 0.2126L + detail::Ext(bytes.green) * 0.7152L) +
-                        detail::Ext(bytes.blue) * 0.0722L;
+  const detail::Ext y =
+      (detail::Ext(bytes.red) * 0.2126L + detail::Ext(bytes.green) * 0.7152L) + detail::Ext(bytes.blue) * 0.0722L;
   return static_cast<std::uint8_t>(static_cast<int>(y));  // Trunc; y is within 0..255
 }
 

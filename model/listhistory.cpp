@@ -41,7 +41,9 @@ void TListHistory::Clear() {
 }
 
 void TListHistory::SetComment(TColor color, std::string_view text) {
-  TStep step{.kind = TStep::Comment, .color = color, .hadComment = FComments.Has(color),
+  TStep step{.kind = TStep::Comment,
+             .color = color,
+             .hadComment = FComments.Has(color),
              .comment = FComments.GetComment(color)};
   FComments.SetComment(color, text);
   Record(std::move(step));
@@ -70,9 +72,7 @@ TListChange TListHistory::Apply(TStep &step, bool undo) {
       }
       FList.Delete(step.index);
       return {TListChange::Removed, step.index};
-    case TStep::Clear:
-      std::swap(step.kept->list, FList);
-      return {TListChange::Replaced, 0};
+    case TStep::Clear: std::swap(step.kept->list, FList); return {TListChange::Replaced, 0};
     case TStep::Replace:
       std::swap(step.kept->list, FList);
       std::swap(step.kept->comments, FComments);

@@ -17,18 +17,18 @@ namespace huevane {
 // What an undo or redo did to the list, so a view can follow it.
 struct TListChange {
   enum TKind : unsigned char {
-    None,      // nothing to undo or redo
-    Inserted,  // an entry at `index`
-    Removed,   // the entry at `index`
-    Replaced,  // the whole list (and maybe the comments)
-    Relabelled // a comment: same entries
+    None,       // nothing to undo or redo
+    Inserted,   // an entry at `index`
+    Removed,    // the entry at `index`
+    Replaced,   // the whole list (and maybe the comments)
+    Relabelled  // a comment: same entries
   };
   TKind kind = None;
   std::size_t index = 0;
 };
 
 class TListHistory {
- public:
+public:
   // Oldest steps are forgotten past this many.
   static constexpr std::size_t kMaxSteps = 100000;
 
@@ -60,7 +60,7 @@ class TListHistory {
   // Drops every step; the list as it is now counts as saved.
   void Forget();
 
- private:
+private:
   // Clears, comments and replacements are their own inverse: applying the step swaps
   // the state it keeps with the current one, so undo and redo are the same operation.
   struct TStep {
@@ -83,8 +83,8 @@ class TListHistory {
   TColorList &FList;
   TComments &FComments;
   std::deque<TStep> FSteps;
-  std::size_t FDone = 0;       // steps in effect; those after them can be redone
-  std::ptrdiff_t FSaved = 0;   // FDone at the last save; -1 once that state cannot come back
+  std::size_t FDone = 0;      // steps in effect; those after them can be redone
+  std::ptrdiff_t FSaved = 0;  // FDone at the last save; -1 once that state cannot come back
 };
 
 }  // namespace huevane

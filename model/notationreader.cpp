@@ -26,8 +26,7 @@ TFigures HsvFigures(TColorBytes bytes) {
 }
 TFigures HslFigures(TColorBytes bytes) {
   const THSL hsl = RGBToHSL(bytes);
-  return {RoundHalfEven(hsl.hue), RoundHalfEven(Ext(hsl.saturation) * 100),
-          RoundHalfEven(Ext(hsl.lightness) * 100), 0};
+  return {RoundHalfEven(hsl.hue), RoundHalfEven(Ext(hsl.saturation) * 100), RoundHalfEven(Ext(hsl.lightness) * 100), 0};
 }
 TFigures CmykFigures(TColorBytes bytes) {
   const TCMYK cmyk = RGBToCMYK(bytes);
@@ -125,7 +124,7 @@ TColor NearestWriting(const TPoint &point, const TFigures &wanted, TFigures (*fi
 
 // A small scanner over the text of one notation.
 class TScanner {
- public:
+public:
   TScanner(std::string_view text, std::string_view separator) : FText(text), FSeparator(separator) {}
 
   bool AtEnd() const { return FPos == FText.size(); }
@@ -184,7 +183,7 @@ class TScanner {
     return value;
   }
 
- private:
+private:
   static bool Digit(char c) { return c >= '0' && c <= '9'; }
   void SkipBlanks() {
     while (FPos < FText.size() && IsBlank(FText[FPos])) ++FPos;

@@ -133,9 +133,7 @@ void PutColorText(TTextWriter &text, TColorBytes bytes, int notation, bool showH
       text.PutHexByte(bytes.green);
       text.PutHexByte(bytes.blue);
       break;
-    case ntRgb:
-      PutTriple(text, bytes.red, bytes.green, bytes.blue);
-      break;
+    case ntRgb: PutTriple(text, bytes.red, bytes.green, bytes.blue); break;
     case ntRgb01:
       PutFraction(text, bytes.red, decimalSeparator);
       text.Put(", ");
@@ -149,21 +147,11 @@ void PutColorText(TTextWriter &text, TColorBytes bytes, int notation, bool showH
       text.PutHexByte(bytes.green);
       text.PutHexByte(bytes.blue);
       break;
-    case ntHsv:
-      PutHSV(text, RGBToHSV(bytes));
-      break;
-    case ntHsl:
-      PutHSL(text, RGBToHSL(bytes));
-      break;
-    case ntHsl255:
-      PutHSLBytes(text, RGBToHSL255(bytes));
-      break;
-    case ntHsl240:
-      PutHSLBytes(text, RGBToHSL240(bytes));
-      break;
-    case ntCmyk:
-      PutCMYK(text, RGBToCMYK(bytes));
-      break;
+    case ntHsv: PutHSV(text, RGBToHSV(bytes)); break;
+    case ntHsl: PutHSL(text, RGBToHSL(bytes)); break;
+    case ntHsl255: PutHSLBytes(text, RGBToHSL255(bytes)); break;
+    case ntHsl240: PutHSLBytes(text, RGBToHSL240(bytes)); break;
+    case ntCmyk: PutCMYK(text, RGBToCMYK(bytes)); break;
     default:  // no notation selected
       break;
   }
@@ -171,8 +159,7 @@ void PutColorText(TTextWriter &text, TColorBytes bytes, int notation, bool showH
 
 }  // namespace
 
-void AppendColorText(std::string &out, TColor color, int notation, bool showHash,
-                     std::string_view decimalSeparator) {
+void AppendColorText(std::string &out, TColor color, int notation, bool showHash, std::string_view decimalSeparator) {
   switch (notation) {
     case ntCssRgb: return AppendCssRgb(out, ColorToBytes(color));
     case ntCssHsl: return AppendCssHsl(out, ColorToBytes(color));
@@ -192,8 +179,7 @@ void AppendAllColorTexts(std::string &out, TColor color, bool showHash, std::str
   }
 }
 
-std::string FormatColorText(TColor color, int notation, bool showHash,
-                            std::string_view decimalSeparator) {
+std::string FormatColorText(TColor color, int notation, bool showHash, std::string_view decimalSeparator) {
   std::string out;
   AppendColorText(out, color, notation, showHash, decimalSeparator);
   return out;

@@ -73,8 +73,7 @@ inline constexpr auto kNotationNames = [] {
 // The colour in notation `notation` (0..11); any other index, -1 included, gives "".
 // `showHash` puts "#" in front of the HTML form; `decimalSeparator` is the user's
 // (RGB [0,1] only).
-std::string FormatColorText(TColor color, int notation, bool showHash,
-                            std::string_view decimalSeparator = ".");
+std::string FormatColorText(TColor color, int notation, bool showHash, std::string_view decimalSeparator = ".");
 // The same text appended to `out`, for callers that write many colours.
 void AppendColorText(std::string &out, TColor color, int notation, bool showHash,
                      std::string_view decimalSeparator = ".");

@@ -65,8 +65,7 @@ Real FromLinear(Real c) {
 }  // namespace
 
 TOklch RGBToOklch(TColorBytes bytes) {
-  const Vector linear = {ToLinear(bytes.red / 255.0L), ToLinear(bytes.green / 255.0L),
-                         ToLinear(bytes.blue / 255.0L)};
+  const Vector linear = {ToLinear(bytes.red / 255.0L), ToLinear(bytes.green / 255.0L), ToLinear(bytes.blue / 255.0L)};
   Vector lms = Times(kXyzToLms, Times(kLinearToXyz, linear));
   for (Real &x : lms) x = std::cbrt(x);
   const Vector lab = Times(kLmsToOklab, lms);

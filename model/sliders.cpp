@@ -14,28 +14,24 @@ TSliderTriple SliderPositions(TMixingMode mode, TColor color) {
   switch (mode) {
     case mmHSV: {
       const THSV hsv = RGBToHSV(bytes);
-      return {int(RoundHalfEven(hsv.hue)), int(RoundHalfEven(hsv.saturation)),
-              int(RoundHalfEven(hsv.value))};
+      return {int(RoundHalfEven(hsv.hue)), int(RoundHalfEven(hsv.saturation)), int(RoundHalfEven(hsv.value))};
     }
     case mmHSL: {
       const THSL hsl = RGBToHSL(bytes);
       return {int(RoundHalfEven(hsl.hue)), int(RoundHalfEven(detail::Ext(hsl.saturation) * 100)),
               int(RoundHalfEven(detail::Ext(hsl.lightness) * 100))};
     }
-    default:
-      return {bytes.red, bytes.green, bytes.blue};
+    default: return {bytes.red, bytes.green, bytes.blue};
   }
 }
 
 TColor MixSliderColor(TMixingMode mode, int p1, int p2, int p3) {
   switch (mode) {
-    case mmHSV:
-      return BytesToColor(HSVToRGB({double(p1), double(p2), double(p3)}));
-    case mmHSL:
-      return BytesToColor(HSLToRGB(p1, p2, p3));
+    case mmHSV: return BytesToColor(HSVToRGB({double(p1), double(p2), double(p3)}));
+    case mmHSL: return BytesToColor(HSLToRGB(p1, p2, p3));
     default:
-      return BytesToColor(MakeColorBytes(static_cast<std::uint8_t>(p1), static_cast<std::uint8_t>(p2),
-                                         static_cast<std::uint8_t>(p3)));
+      return BytesToColor(
+          MakeColorBytes(static_cast<std::uint8_t>(p1), static_cast<std::uint8_t>(p2), static_cast<std::uint8_t>(p3)));
   }
 }
 

@@ -7,9 +7,7 @@ namespace huevane {
 using detail::Ext;
 using detail::Step;
 
-bool IsNeutralColor(TColorBytes bytes) {
-  return bytes.red == bytes.green && bytes.green == bytes.blue;
-}
+bool IsNeutralColor(TColorBytes bytes) { return bytes.red == bytes.green && bytes.green == bytes.blue; }
 
 double RgbHueToRyb(double hue) {
   if (hue <= 60) return Step(2 * Ext(hue));

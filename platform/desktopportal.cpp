@@ -163,8 +163,8 @@ public:
   }
 
   bool HasGlobalShortcuts() override {
-    QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << kShortcuts << QStringLiteral("version");
     const QDBusMessage reply = QDBusConnection::sessionBus().call(get, QDBus::Block, 1000);
     return reply.type() == QDBusMessage::ReplyMessage;
@@ -188,8 +188,8 @@ public:
             30000, [done, listener](uint code, const QVariantMap &results, const QString &error) {
               TPortalAnswer answer = Classify(code, error);
               const QVariant session = results.value(QStringLiteral("session_handle"));
-              const QString path = session.canConvert<QDBusObjectPath>() ? session.value<QDBusObjectPath>().path()
-                                                                         : session.toString();
+              const QString path =
+                  session.canConvert<QDBusObjectPath>() ? session.value<QDBusObjectPath>().path() : session.toString();
               if (answer.Kind == TPortalAnswer::Success && listener && path.startsWith(QLatin1Char('/'))) {
                 listener->Session = path;
               }
@@ -221,7 +221,8 @@ private:
       done(0, {}, QStringLiteral("no session bus: %1").arg(bus.lastError().message()));
       return;
     }
-    const QString token = QStringLiteral("huevane%1_%2").arg(++FRequests).arg(QRandomGenerator::global()->bounded(1 << 30));
+    const QString token =
+        QStringLiteral("huevane%1_%2").arg(++FRequests).arg(QRandomGenerator::global()->bounded(1 << 30));
     options.insert(QStringLiteral("handle_token"), token);
     auto *waiter = new TRequestWaiter(this, [done](uint code, const QVariantMap &results) {
       const QString error = results.value(QStringLiteral("error")).toString();

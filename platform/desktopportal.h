@@ -17,9 +17,9 @@ struct TPortalAnswer {
     Unavailable,  // no portal, or it lacks the interface or method
   };
   TKind Kind = Unavailable;
-  QString Uri;                           // Screenshot: the picture's file URI
-  std::array<double, 3> Rgb{0, 0, 0};    // PickColor: red, green, blue in 0..1
-  QString Error;                         // Refused or Unavailable: what the portal said
+  QString Uri;                         // Screenshot: the picture's file URI
+  std::array<double, 3> Rgb{0, 0, 0};  // PickColor: red, green, blue in 0..1
+  QString Error;                       // Refused or Unavailable: what the portal said
 };
 
 using TPortalDone = std::function<void(const TPortalAnswer &)>;
@@ -35,8 +35,7 @@ public:
   // stable `sessionToken`, so the desktop keeps the user's own binding). `activated` runs
   // on each press; `done` with Success when the desktop took the shortcut.
   virtual void BindShortcut(const QString &sessionToken, const QString &id, const QString &description,
-                            const QString &preferredTrigger, std::function<void()> activated,
-                            TPortalDone done) = 0;
+                            const QString &preferredTrigger, std::function<void()> activated, TPortalDone done) = 0;
   // True when the portal offers GlobalShortcuts (asked once, synchronously).
   virtual bool HasGlobalShortcuts() = 0;
 };

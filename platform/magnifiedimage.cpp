@@ -35,8 +35,8 @@ void DrawMagnifiedImage(QPainter &canvas, const QImage &image, const QRect &targ
       target.width() % image.width() == 0 && target.height() % image.height() == 0) {
     // Whole blocks at the device's own size: repeating the pixels here and copying the
     // result is several times cheaper than the painter's stretch, and gives the same pixels.
-    canvas.drawImage(target.topLeft(), Enlarged(image, target.width() / image.width(),
-                                                target.height() / image.height()));
+    canvas.drawImage(target.topLeft(),
+                     Enlarged(image, target.width() / image.width(), target.height() / image.height()));
     canvas.restore();
     return;
   }
@@ -52,19 +52,20 @@ void DrawMagnifiedImage(QPainter &canvas, const QImage &image, const QRect &targ
   const int bw = std::max(1, static_cast<int>(std::ceil(blockX - 1e-9)));
   const int bh = std::max(1, static_cast<int>(std::ceil(blockY - 1e-9)));
   const int mx = image.width() / 2, my = image.height() / 2;
-  const QPointF middle = toDevice.map(QPointF(target.left() + mx * static_cast<double>(target.width()) / image.width(),
-                                              target.top() + my * static_cast<double>(target.height()) / image.height()));
+  const QPointF middle =
+      toDevice.map(QPointF(target.left() + mx * static_cast<double>(target.width()) / image.width(),
+                           target.top() + my * static_cast<double>(target.height()) / image.height()));
   const QPoint origin(static_cast<int>(std::lround(middle.x())) - mx * bw,
                       static_cast<int>(std::lround(middle.y())) - my * bh);
   const QRectF area = toDevice.mapRect(QRectF(target));
-  const QRect clip(QPoint(static_cast<int>(std::lround(area.left())), static_cast<int>(std::lround(area.top()))),
-                   QPoint(static_cast<int>(std::lround(area.right())) - 1,
-                          static_cast<int>(std::lround(area.bottom())) - 1));
+  const QRect clip(
+      QPoint(static_cast<int>(std::lround(area.left())), static_cast<int>(std::lround(area.top()))),
+      QPoint(static_cast<int>(std::lround(area.right())) - 1, static_cast<int>(std::lround(area.bottom())) - 1));
   // From here on one unit is one device pixel.
   canvas.setWorldTransform(toDevice.inverted() * canvas.worldTransform());
   canvas.setClipRect(clip, Qt::IntersectClip);
-  canvas.drawImage(origin, image.scaled(image.width() * bw, image.height() * bh, Qt::IgnoreAspectRatio,
-                                        Qt::FastTransformation));
+  canvas.drawImage(
+      origin, image.scaled(image.width() * bw, image.height() * bh, Qt::IgnoreAspectRatio, Qt::FastTransformation));
   canvas.restore();
 }
 

@@ -55,8 +55,8 @@ QString HotKeyText(TShortCut value);
 struct THotKeyStatus {
   enum TKind { Registered, NoHotKey, Conflict, SystemError };
   TKind Kind = NoHotKey;
-  int ErrorCode = 0;   // the platform's error code (SystemError)
-  QString Reason;      // the platform's message for it (SystemError)
+  int ErrorCode = 0;  // the platform's error code (SystemError)
+  QString Reason;     // the platform's message for it (SystemError)
 };
 
 // A visible text's English wording in, the current language's text out.

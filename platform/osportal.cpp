@@ -65,15 +65,16 @@ THotKeyStatus TColorSamplerPortal::ApplyHotKey() {
     FBound = true;
     // The session token is stable, so the desktop keeps the user's own binding from
     // one run to the next; the preferred key counts only the first time.
-    FPortal->BindShortcut(QStringLiteral("huevane"), QStringLiteral("pick-colour"), QStringLiteral("Pick a colour"),
-                          PortalTrigger(FShortCut), [this] { PostPickColor(); },
-                          [this](const TPortalAnswer &answer) {
-                            if (answer.Kind == TPortalAnswer::Success) return;
-                            // Offered but not working (a backend of another desktop): the
-                            // user binds the command instead.
-                            FPlace = THotKeyPlace::DesktopCommand;
-                            if (FPlaceChanged) FPlaceChanged();
-                          });
+    FPortal->BindShortcut(
+        QStringLiteral("huevane"), QStringLiteral("pick-colour"), QStringLiteral("Pick a colour"),
+        PortalTrigger(FShortCut), [this] { PostPickColor(); },
+        [this](const TPortalAnswer &answer) {
+          if (answer.Kind == TPortalAnswer::Success) return;
+          // Offered but not working (a backend of another desktop): the
+          // user binds the command instead.
+          FPlace = THotKeyPlace::DesktopCommand;
+          if (FPlaceChanged) FPlaceChanged();
+        });
   }
   return {THotKeyStatus::Registered, 0, {}};
 }

@@ -12,18 +12,18 @@ enum class TSessionMode { X11, Wayland };
 
 struct TSessionChoice {
   TSessionMode Mode = TSessionMode::X11;
-  QString Reason;  // one line for the start-up message: what decided
+  QString Reason;       // one line for the start-up message: what decided
   bool Forced = false;  // by the command line or the setting
 };
 
 // What the choice looks at.
 struct TSessionFacts {
-  QString Forced;          // "x11" or "wayland" from the command line or the setting, else ""
-  QString ForcedBy;        // where Forced came from ("--wayland", "the setting DisplayMode")
-  QString WaylandDisplay;  // $WAYLAND_DISPLAY
+  QString Forced;                 // "x11" or "wayland" from the command line or the setting, else ""
+  QString ForcedBy;               // where Forced came from ("--wayland", "the setting DisplayMode")
+  QString WaylandDisplay;         // $WAYLAND_DISPLAY
   bool WaylandReachable = false;  // the Wayland display's socket exists
-  QString SessionType;     // $XDG_SESSION_TYPE
-  QString Display;         // $DISPLAY
+  QString SessionType;            // $XDG_SESSION_TYPE
+  QString Display;                // $DISPLAY
 };
 
 // The rule: a forced mode wins; otherwise Wayland when the session's Wayland display can

@@ -31,10 +31,10 @@ template <typename T>
 using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
 const char *XErrorName(int code) {
-  static constexpr const char *kNames[] = {
-      "Success",    "BadRequest",  "BadValue", "BadWindow", "BadPixmap",   "BadAtom",
-      "BadCursor",  "BadFont",     "BadMatch", "BadDrawable", "BadAccess", "BadAlloc",
-      "BadColormap", "BadGC",      "BadIDChoice", "BadName", "BadLength",  "BadImplementation"};
+  static constexpr const char *kNames[] = {"Success",   "BadRequest", "BadValue",         "BadWindow", "BadPixmap",
+                                           "BadAtom",   "BadCursor",  "BadFont",          "BadMatch",  "BadDrawable",
+                                           "BadAccess", "BadAlloc",   "BadColormap",      "BadGC",     "BadIDChoice",
+                                           "BadName",   "BadLength",  "BadImplementation"};
   return code >= 0 && code < static_cast<int>(std::size(kNames)) ? kNames[code] : "unknown X error";
 }
 
@@ -150,12 +150,12 @@ TRect TColorSamplerX11::FreshBounds() {
 bool TColorSamplerX11::ReadInside(const TRect &rect, TColor *out) {
   const int width = RectWidth(rect), height = RectHeight(rect);
   xcb_generic_error_t *error = nullptr;
-  XcbReply<xcb_get_image_reply_t> image(xcb_get_image_reply(
-      FScreenConnection,
-      xcb_get_image(FScreenConnection, XCB_IMAGE_FORMAT_Z_PIXMAP, FRoot, static_cast<std::int16_t>(rect.Left),
-                    static_cast<std::int16_t>(rect.Top), static_cast<std::uint16_t>(width),
-                    static_cast<std::uint16_t>(height), ~0u),
-      &error));
+  XcbReply<xcb_get_image_reply_t> image(
+      xcb_get_image_reply(FScreenConnection,
+                          xcb_get_image(FScreenConnection, XCB_IMAGE_FORMAT_Z_PIXMAP, FRoot,
+                                        static_cast<std::int16_t>(rect.Left), static_cast<std::int16_t>(rect.Top),
+                                        static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height), ~0u),
+                          &error));
   std::free(error);
   if (!image) return false;
   return DecodeZPixmap(FFormat, xcb_get_image_data(image.get()),
@@ -264,8 +264,8 @@ THotKeyStatus TColorSamplerX11::ApplyHotKey() {
   std::vector<std::uint16_t> modifierSets{modifiers};
   // Windows reads AltGr as Ctrl+Alt, so a Ctrl+Alt hotkey fires from AltGr as well.
   if ((FShift & ssCtrl) && (FShift & ssAlt) && FModifiers.Level3 != 0) {
-    modifierSets.push_back(static_cast<std::uint16_t>(
-        (modifiers & ~(XCB_MOD_MASK_CONTROL | FModifiers.Alt)) | FModifiers.Level3));
+    modifierSets.push_back(
+        static_cast<std::uint16_t>((modifiers & ~(XCB_MOD_MASK_CONTROL | FModifiers.Alt)) | FModifiers.Level3));
   }
 
   // Key code 0 (AnyKey) never comes back from the table: grabbing it would take every
@@ -281,8 +281,8 @@ THotKeyStatus TColorSamplerX11::ApplyHotKey() {
   }
   std::vector<xcb_void_cookie_t> cookies;
   for (const TGrab &grab : grabs) {
-    cookies.push_back(xcb_grab_key_checked(FConnection, 1, FRoot, grab.Modifiers, grab.Keycode,
-                                           XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    cookies.push_back(xcb_grab_key_checked(FConnection, 1, FRoot, grab.Modifiers, grab.Keycode, XCB_GRAB_MODE_ASYNC,
+                                           XCB_GRAB_MODE_ASYNC));
   }
   int firstError = 0;
   bool conflict = false;
@@ -310,9 +310,9 @@ THotKeyStatus TColorSamplerX11::ApplyHotKey() {
     return {THotKeyStatus::SystemError, firstError,
             QStringLiteral("%1 in GrabKey").arg(QLatin1String(XErrorName(firstError)))};
   }
-  FRelevantMask = static_cast<std::uint16_t>(XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_LOCK |
-                                             FModifiers.Alt | FModifiers.Super | FModifiers.NumLock |
-                                             FModifiers.Level3);
+  FRelevantMask =
+      static_cast<std::uint16_t>(XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_LOCK | FModifiers.Alt |
+                                 FModifiers.Super | FModifiers.NumLock | FModifiers.Level3);
   // One grab per key code, modifier set and lock-key variant.
   qCInfo(lcHotkey, "hotkey %s registered (%zu key grabs)", qUtf8Printable(HotKeyText(FShortCut)), grabs.size());
   return {THotKeyStatus::Registered, 0, {}};
@@ -413,8 +413,8 @@ void X11KeepInFrontOf(QWindow *window, QWindow *owner) {
     if (x11 == nullptr || ownerGuard.isNull() || !window->isVisible()) return;
     xcb_connection_t *c = x11->connection();
     const xcb_window_t parent = static_cast<xcb_window_t>(ownerGuard->winId());
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
-                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &parent);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &parent);
     xcb_flush(c);
   };
   // Qt removes the property from a plain window each time it maps it: written again once

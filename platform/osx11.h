@@ -18,9 +18,7 @@ namespace huevane {
 
 class TX11PointerWatch;
 
-class TColorSamplerX11 final : public TColorSampler,
-                               public TScreenSource,
-                               private QAbstractNativeEventFilter {
+class TColorSamplerX11 final : public TColorSampler, public TScreenSource, private QAbstractNativeEventFilter {
 public:
   // Uses `connection` and the root window of `screenNumber`. With `ownsConnection` the
   // sampler disconnects at the end. Hotkey presses are seen only when `connection` is

@@ -13,8 +13,8 @@ namespace huevane {
 namespace {
 
 std::int32_t Saturate(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 // A guard against absurd requests; the largest real one is the magnifier's source.
@@ -57,10 +57,8 @@ TPixelBlock ReadPixelBlock(TScreenSource &screen, const TRect &rect) {
   }
   const std::size_t insideWidth = static_cast<std::size_t>(RectWidth(inside));
   for (std::int32_t y = inside.Top; y < inside.Bottom; ++y) {
-    std::copy_n(read.begin() + static_cast<std::ptrdiff_t>((y - inside.Top) * insideWidth),
-                insideWidth,
-                block.Pixels.begin() +
-                    static_cast<std::ptrdiff_t>((y - rect.Top) * width + (inside.Left - rect.Left)));
+    std::copy_n(read.begin() + static_cast<std::ptrdiff_t>((y - inside.Top) * insideWidth), insideWidth,
+                block.Pixels.begin() + static_cast<std::ptrdiff_t>((y - rect.Top) * width + (inside.Left - rect.Left)));
   }
   return block;
 }
@@ -94,9 +92,7 @@ TColor AverageColor(const TPixelBlock &block, std::int32_t x, std::int32_t y, st
   // n × n scaled by the share of points read: the points read themselves for 3 and 5,
   // and an even size keeps its n × n divisor when the whole block is on the screen.
   const double count = static_cast<double>(n) * n * static_cast<double>(readable) / static_cast<double>(cells);
-  auto channel = [count](std::uint64_t sum) {
-    return static_cast<std::uint8_t>(RoundHalfEven(sum / count) & 0xFF);
-  };
+  auto channel = [count](std::uint64_t sum) { return static_cast<std::uint8_t>(RoundHalfEven(sum / count) & 0xFF); };
   return BytesToColor(MakeColorBytes(channel(red), channel(green), channel(blue)));
 }
 
@@ -123,25 +119,24 @@ QImage PixelBlockImage(const TPixelBlock &block) {
     for (int x = 0; x < width; ++x) {
       // 0x00BBGGRR to 0xFFRRGGBB.
       const TColor c = row[x];
-      line[x] = c == kUnreadableColor ? qRgb(0, 0, 0) : 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+      line[x] =
+          c == kUnreadableColor ? qRgb(0, 0, 0) : 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
     }
   }
   return image;
 }
 
-void DrawMagnifiedFromScreen(TScreenSource &screen, const TRect &source, const TRect &dest,
-                             QPainter &canvas) {
+void DrawMagnifiedFromScreen(TScreenSource &screen, const TRect &source, const TRect &dest, QPainter &canvas) {
   if (RectIsEmpty(source) || RectIsEmpty(dest)) return;
   DrawMagnifiedFromBlock(ReadPixelBlock(screen, source), source, dest, canvas);
 }
 
-void DrawMagnifiedFromBlock(const TPixelBlock &block, const TRect &source, const TRect &dest,
-                            QPainter &canvas) {
+void DrawMagnifiedFromBlock(const TPixelBlock &block, const TRect &source, const TRect &dest, QPainter &canvas) {
   if (RectIsEmpty(source) || RectIsEmpty(dest)) return;
   QImage image = PixelBlockImage(block);
   if (block.Rect != source) {
-    image = image.copy(source.Left - block.Rect.Left, source.Top - block.Rect.Top, RectWidth(source),
-                       RectHeight(source));
+    image =
+        image.copy(source.Left - block.Rect.Left, source.Top - block.Rect.Top, RectWidth(source), RectHeight(source));
   }
   DrawMagnifiedImage(canvas, image, QRect(dest.Left, dest.Top, RectWidth(dest), RectHeight(dest)));
 }

@@ -69,11 +69,9 @@ QImage PixelBlockImage(const TPixelBlock &block);
 
 // One read of `source`, enlarged or shrunk into `dest` on `canvas` by repeating pixels
 // (no smoothing). Cells off the display are black.
-void DrawMagnifiedFromScreen(TScreenSource &screen, const TRect &source, const TRect &dest,
-                             QPainter &canvas);
+void DrawMagnifiedFromScreen(TScreenSource &screen, const TRect &source, const TRect &dest, QPainter &canvas);
 // The same from a block already read, which holds `source`.
-void DrawMagnifiedFromBlock(const TPixelBlock &block, const TRect &source, const TRect &dest,
-                            QPainter &canvas);
+void DrawMagnifiedFromBlock(const TPixelBlock &block, const TRect &source, const TRect &dest, QPainter &canvas);
 
 // True when the block was read over all of `rect`.
 bool BlockHolds(const TPixelBlock &block, const TRect &rect);

@@ -43,8 +43,8 @@ std::size_t RowBytes(const TPixelFormat &f, int width) {
   return (bits + pad - 1) / pad * pad / 8;
 }
 
-bool DecodeZPixmap(const TPixelFormat &f, const std::uint8_t *data, std::size_t length, int width,
-                   int height, TColor *out) {
+bool DecodeZPixmap(const TPixelFormat &f, const std::uint8_t *data, std::size_t length, int width, int height,
+                   TColor *out) {
   if (!IsDecodable(f) || width < 0 || height < 0) return false;
   const std::size_t rowBytes = RowBytes(f, width);
   if (length < rowBytes * static_cast<std::size_t>(height)) return false;
@@ -55,10 +55,9 @@ bool DecodeZPixmap(const TPixelFormat &f, const std::uint8_t *data, std::size_t 
     for (int y = 0; y < height; ++y) {
       const std::uint8_t *p = data + static_cast<std::size_t>(y) * rowBytes;
       for (int x = 0; x < width; ++x, p += 4) {
-        const std::uint32_t pixel = f.MsbFirst ? (std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 |
-                                                  std::uint32_t{p[2]} << 8 | p[3])
-                                               : (std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 |
-                                                  std::uint32_t{p[1]} << 8 | p[0]);
+        const std::uint32_t pixel =
+            f.MsbFirst ? (std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3])
+                       : (std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0]);
         *out++ = (pixel >> red.Shift & 0xFF) | (pixel >> green.Shift & 0xFF) << 8 | (pixel >> blue.Shift & 0xFF) << 16;
       }
     }

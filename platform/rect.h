@@ -36,8 +36,8 @@ inline bool RectIsEmpty(const TRect &r) { return r.Right <= r.Left || r.Bottom <
 
 // The common part of two rectangles; empty (all zero) when they do not meet.
 inline TRect IntersectRect(const TRect &a, const TRect &b) {
-  TRect r{a.Left > b.Left ? a.Left : b.Left, a.Top > b.Top ? a.Top : b.Top,
-          a.Right < b.Right ? a.Right : b.Right, a.Bottom < b.Bottom ? a.Bottom : b.Bottom};
+  TRect r{a.Left > b.Left ? a.Left : b.Left, a.Top > b.Top ? a.Top : b.Top, a.Right < b.Right ? a.Right : b.Right,
+          a.Bottom < b.Bottom ? a.Bottom : b.Bottom};
   return RectIsEmpty(r) ? TRect{} : r;
 }
 

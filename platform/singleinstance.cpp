@@ -45,7 +45,8 @@ QString PrivateFolderProblem(const QString &path, bool followLink) {
   }
   if (!S_ISDIR(st.st_mode)) return QStringLiteral("not a folder");
   if (st.st_uid != ::getuid()) return QStringLiteral("owned by user %1").arg(st.st_uid);
-  if ((st.st_mode & 0077) != 0) return QStringLiteral("mode %1, open to others").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+  if ((st.st_mode & 0077) != 0)
+    return QStringLiteral("mode %1, open to others").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
   return {};
 }
 

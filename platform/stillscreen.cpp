@@ -15,8 +15,8 @@ bool TImageScreen::ReadInside(const TRect &rect, TColor *out) {
     const auto *line = reinterpret_cast<const QRgb *>(FImage.constScanLine(y));
     for (int x = rect.Left; x < rect.Right; ++x) {
       const QRgb p = line[x];
-      *out++ = static_cast<TColor>(qRed(p)) | (static_cast<TColor>(qGreen(p)) << 8) |
-               (static_cast<TColor>(qBlue(p)) << 16);
+      *out++ =
+          static_cast<TColor>(qRed(p)) | (static_cast<TColor>(qGreen(p)) << 8) | (static_cast<TColor>(qBlue(p)) << 16);
     }
   }
   return true;

@@ -37,7 +37,8 @@ std::vector<TKeyDescription> DescribeKeys(xkb_keymap *keymap) {
     d.Keycode = static_cast<std::uint8_t>(key);
     if (const char *name = xkb_keymap_key_get_name(keymap, key)) d.Name = name;
     const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap, key);
-    for (xkb_layout_index_t layout = 0; layout < layouts; ++layout) d.Level1.push_back(SymbolAt(keymap, key, layout, 0));
+    for (xkb_layout_index_t layout = 0; layout < layouts; ++layout)
+      d.Level1.push_back(SymbolAt(keymap, key, layout, 0));
     if (layouts > 0) d.Level2 = SymbolAt(keymap, key, 0, 1);
     if (d.Name.empty() && layouts == 0) continue;
     keys.push_back(std::move(d));
@@ -79,8 +80,8 @@ std::unique_ptr<TX11Keyboard> TX11Keyboard::Read(xcb_connection_t *connection) {
   }
   const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
   if (device < 0) return nullptr;
-  std::unique_ptr<xkb_context, XkbDeleter> context(
-      xkb_context_new(static_cast<xkb_context_flags>(XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES)));
+  std::unique_ptr<xkb_context, XkbDeleter> context(xkb_context_new(
+      static_cast<xkb_context_flags>(XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES)));
   if (!context) return nullptr;
   std::unique_ptr<xkb_keymap, XkbDeleter> keymap(
       xkb_x11_keymap_new_from_device(context.get(), connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS));

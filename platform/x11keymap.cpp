@@ -37,7 +37,7 @@ bool IsNumberRow(const std::string &name) {
 }  // namespace
 
 TKeyMapTable::TKeyMapTable(const std::vector<TKeyDescription> &keys) {
-  std::set<unsigned> claimed;   // codes keys took by their symbol or their kind
+  std::set<unsigned> claimed;  // codes keys took by their symbol or their kind
   struct TPlaced {
     std::size_t Entry;
     unsigned Position;
@@ -55,8 +55,7 @@ TKeyMapTable::TKeyMapTable(const std::vector<TKeyDescription> &keys) {
     } else if (const int digit = KeypadDigitOfKeysym(key.Level2); digit >= 0) {
       entry.On = 0x60 + static_cast<unsigned>(digit);
       entry.Off = VirtualKeyOfKeysym(first);
-    } else if ((key.Level2 == XKB_KEY_KP_Decimal || key.Level2 == XKB_KEY_KP_Separator) &&
-               first == XKB_KEY_KP_Delete) {
+    } else if ((key.Level2 == XKB_KEY_KP_Decimal || key.Level2 == XKB_KEY_KP_Separator) && first == XKB_KEY_KP_Delete) {
       entry.On = 0x6E;
       entry.Off = 0x2E;
     } else {

@@ -59,8 +59,8 @@ std::unique_ptr<TX11PointerWatch> TX11PointerWatch::Open(std::uint32_t root) {
   range.device_events.first = XCB_MOTION_NOTIFY;
   range.device_events.last = XCB_MOTION_NOTIFY;
   const xcb_record_client_spec_t clients = XCB_RECORD_CS_ALL_CLIENTS;
-  if (xcb_generic_error_t *error = xcb_request_check(
-          control, xcb_record_create_context_checked(control, context, 0, 1, 1, &clients, &range))) {
+  if (xcb_generic_error_t *error =
+          xcb_request_check(control, xcb_record_create_context_checked(control, context, 0, 1, 1, &clients, &range))) {
     std::free(error);
     return fail();
   }
@@ -95,8 +95,7 @@ bool TX11PointerWatch::Watch(QPoint from, std::function<void()> moved) {
   FMoved = std::move(moved);
 
   // A move before the recording began has no event: compare with where the caller saw it.
-  XcbReply<xcb_query_pointer_reply_t> p(
-      xcb_query_pointer_reply(FControl, xcb_query_pointer(FControl, FRoot), nullptr));
+  XcbReply<xcb_query_pointer_reply_t> p(xcb_query_pointer_reply(FControl, xcb_query_pointer(FControl, FRoot), nullptr));
   if (!p) {
     Stop();
     return false;

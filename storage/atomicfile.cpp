@@ -55,8 +55,7 @@ private:
 bool WriteAt(int fd, const QByteArray &bytes, off_t offset) {
   qsizetype done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done),
-                             offset + done);
+    const ssize_t n = pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = EIO;
@@ -146,8 +145,8 @@ bool ResolveTarget(const QByteArray &path, QByteArray *target, int *errorCode) {
 // fills NAME_MAX still leaves room. Returns -1 with errno set when none can be made.
 int CreateTemporaryFile(const QByteArray &folder, mode_t mode, QByteArray *name) {
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-    *name = folder + "/.huevane-" +
-            QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
+    *name =
+        folder + "/.huevane-" + QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
     const int fd = open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -183,9 +182,9 @@ struct TBackupName {
 QList<TBackupName> BackupNames(const QByteArray &target, const struct stat &info) {
   QList<TBackupName> names{{target + kBackupSuffix, {}}};
   if (const QByteArray state = StateFolder(); !state.isEmpty()) {
-    names.append({state + "/Interrupted-" + QByteArray::number(info.st_dev, 16) + '-' +
-                      QByteArray::number(info.st_ino, 16),
-                  target + '\0'});
+    names.append(
+        {state + "/Interrupted-" + QByteArray::number(info.st_dev, 16) + '-' + QByteArray::number(info.st_ino, 16),
+         target + '\0'});
   }
   return names;
 }
@@ -295,7 +294,7 @@ bool WriteSpecial(const QString &path, const QByteArray &target, const struct st
   TFd fd(open(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.Get() < 0) {
     return fail(errno == ENXIO && S_ISFIFO(info.st_mode) ? QStringLiteral("No program reads from this pipe")
-                                                          : qt_error_string(errno));
+                                                         : qt_error_string(errno));
   }
   for (qsizetype done = 0; done < bytes.size();) {
     const ssize_t n = write(fd.Get(), bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
@@ -312,9 +311,7 @@ bool WriteSpecial(const QString &path, const QByteArray &target, const struct st
   return true;
 }
 
-bool CanOnlyWriteInPlace(int errorCode) {
-  return errorCode == EACCES || errorCode == EPERM || errorCode == EBUSY;
-}
+bool CanOnlyWriteInPlace(int errorCode) { return errorCode == EACCES || errorCode == EPERM || errorCode == EBUSY; }
 
 }  // namespace
 
@@ -343,8 +340,7 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
   TFd fd(CreateTemporaryFile(folder, replacing || access == TFileAccess::Private ? 0600 : 0666, &temporaryName));
   if (fd.Get() < 0) {
     const int failure = errno;
-    return replacing && CanOnlyWriteInPlace(failure) ? WriteInPlace(path, target, bytes, access, error)
-                                                     : fail(failure);
+    return replacing && CanOnlyWriteInPlace(failure) ? WriteInPlace(path, target, bytes, access, error) : fail(failure);
   }
   const auto abandon = [&] {
     fd.Close();

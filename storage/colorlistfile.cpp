@@ -48,15 +48,13 @@ TColorListLoad LoadColorList(const QString &fileName, TColorList &list, TComment
   return result;
 }
 
-bool SaveColorListAsText(const QString &fileName, const TColorList &list, const TComments &comments,
-                         QString *error) {
+bool SaveColorListAsText(const QString &fileName, const TColorList &list, const TComments &comments, QString *error) {
   return WriteFileAtomically(fileName, QByteArray::fromStdString(ColorListText(list, comments)), error);
 }
 
 bool SaveColorListAsHtml(const QString &fileName, const TColorList &list, const TComments &comments,
                          const TColorFormatter &formatColor, QString *error) {
-  return WriteFileAtomically(
-      fileName, QByteArray::fromStdString(ColorListHtml(list, comments, formatColor)), error);
+  return WriteFileAtomically(fileName, QByteArray::fromStdString(ColorListHtml(list, comments, formatColor)), error);
 }
 
 bool SaveColorListAsGimpPalette(const QString &fileName, const TColorList &list, const TComments &comments,
@@ -70,13 +68,12 @@ bool SaveColorListAsCssProperties(const QString &fileName, const TColorList &lis
   return WriteFileAtomically(fileName, QByteArray::fromStdString(CssPropertiesText(list, comments)), error);
 }
 
-bool SaveColorListAsJson(const QString &fileName, const TColorList &list, const TComments &comments,
-                         QString *error) {
+bool SaveColorListAsJson(const QString &fileName, const TColorList &list, const TComments &comments, QString *error) {
   return WriteFileAtomically(fileName, QByteArray::fromStdString(JsonPaletteText(list, comments)), error);
 }
 
-bool SaveColorList(const QString &fileName, bool asHtml, const TColorList &list,
-                   const TComments &comments, const TColorFormatter &formatColor, QString *error) {
+bool SaveColorList(const QString &fileName, bool asHtml, const TColorList &list, const TComments &comments,
+                   const TColorFormatter &formatColor, QString *error) {
   return asHtml ? SaveColorListAsHtml(fileName, list, comments, formatColor, error)
                 : SaveColorListAsText(fileName, list, comments, error);
 }

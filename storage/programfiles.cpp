@@ -15,8 +15,7 @@ namespace {
 
 // Whether /sys marks the block device (or, for a partition, its disk) removable.
 bool BlockDeviceRemovable(dev_t device) {
-  const QString link =
-      QStringLiteral("/sys/dev/block/%1:%2").arg(major(device)).arg(minor(device));
+  const QString link = QStringLiteral("/sys/dev/block/%1:%2").arg(major(device)).arg(minor(device));
   const QString folder = QFileInfo(link).canonicalFilePath();
   if (folder.isEmpty()) return false;
   for (const QString &candidate : {folder + "/removable", folder + "/../removable"}) {
@@ -42,7 +41,8 @@ QString RunningProgramFilePath() {
   QString path = QFile::symLinkTarget(kSelf);
   if (!path.endsWith(kDeleted)) return path;
   // A file that is really named so is still the running one.
-  struct stat running {}, named {};
+  struct stat running {
+  }, named{};
   if (stat(QFile::encodeName(kSelf).constData(), &running) == 0 &&
       stat(QFile::encodeName(path).constData(), &named) == 0 && running.st_dev == named.st_dev &&
       running.st_ino == named.st_ino) {
@@ -64,8 +64,7 @@ QString ChangeFileExt(const QString &path, const QString &extension) {
 
 bool RunsFromRemovableDrive(const QString &programPath) {
   const QString canonical = QFileInfo(programPath).canonicalFilePath();
-  if (canonical.startsWith(QLatin1String("/media/")) ||
-      canonical.startsWith(QLatin1String("/run/media/"))) {
+  if (canonical.startsWith(QLatin1String("/media/")) || canonical.startsWith(QLatin1String("/run/media/"))) {
     return true;
   }
   struct stat info {};
@@ -79,8 +78,8 @@ QString UserSettingsFilePath() {
   return base + "/Huevane/Huevane.cfg";
 }
 
-QString ChooseSettingsFilePath(const QString &programPath, const QStringList &arguments,
-                               bool removable, const QString &userFile) {
+QString ChooseSettingsFilePath(const QString &programPath, const QStringList &arguments, bool removable,
+                               const QString &userFile) {
   const auto chosen = [](const QString &path, const char *why) {
     qCInfo(lcSettings, "settings file %s (%s)", qUtf8Printable(path), why);
     return path;
@@ -97,8 +96,7 @@ QString ChooseSettingsFilePath(const QString &programPath, const QStringList &ar
 
 QString SettingsFilePath(const QStringList &arguments) {
   const QString program = ProgramFilePath();
-  return ChooseSettingsFilePath(program, arguments, RunsFromRemovableDrive(program),
-                                UserSettingsFilePath());
+  return ChooseSettingsFilePath(program, arguments, RunsFromRemovableDrive(program), UserSettingsFilePath());
 }
 
 QString StartupColorListPath() {

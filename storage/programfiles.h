@@ -29,8 +29,8 @@ bool RunsFromRemovableDrive(const QString &programPath);
 QString UserSettingsFilePath();
 
 // The location rule with every input given. `arguments` excludes the program name.
-QString ChooseSettingsFilePath(const QString &programPath, const QStringList &arguments,
-                               bool removable, const QString &userFile);
+QString ChooseSettingsFilePath(const QString &programPath, const QStringList &arguments, bool removable,
+                               const QString &userFile);
 
 // The rule applied to the running program; decided afresh on every call.
 QString SettingsFilePath(const QStringList &arguments);

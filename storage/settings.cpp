@@ -21,7 +21,8 @@ void ReadSettings(const TIniDocument &ini, TSettings &s) {
   const TSettings defaults;
   const char *main = kSettingsSection;
   s.numberOfColours = CheckedNumberOfColours(ini.ReadInteger(main, "NumberOfColours", defaults.numberOfColours));
-  if (const int chart = ini.ReadInteger(main, "ColorChart", defaults.colorChart); chart >= -1 && chart < kNotationCount) {
+  if (const int chart = ini.ReadInteger(main, "ColorChart", defaults.colorChart);
+      chart >= -1 && chart < kNotationCount) {
     s.colorChart = chart;
   }
   s.hotkey = static_cast<std::uint16_t>(ini.ReadInteger(main, "Hotkey", defaults.hotkey) & 0xFFFF);

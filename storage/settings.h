@@ -18,15 +18,15 @@ namespace huevane {
 // nothing in the window are kept as such, so they are written back the way the
 // window would write them.
 struct TSettings {
-  int numberOfColours = 18;        // one of kWheelColourCounts; 0 when none is checked
-  int colorChart = 0;              // notation index below kNotationCount; -1 selects none
-  std::uint16_t hotkey = 0x8058;   // a TShortCut, Alt+X
-  int zoomState = 1;               // ZoomStateOf a zoom factor; 0 zoom disabled
+  int numberOfColours = 18;       // one of kWheelColourCounts; 0 when none is checked
+  int colorChart = 0;             // notation index below kNotationCount; -1 selects none
+  std::uint16_t hotkey = 0x8058;  // a TShortCut, Alt+X
+  int zoomState = 1;              // ZoomStateOf a zoom factor; 0 zoom disabled
   bool enableOnTop = false;
-  bool expand = false;             // the lower part shown
-  int mixMode = 0;                 // 0 RGB, 1 HSV, 2 HSL; -1 none
+  bool expand = false;  // the lower part shown
+  int mixMode = 0;      // 0 RGB, 1 HSV, 2 HSL; -1 none
   bool showHashInHtml = true;
-  int pickingArea = 0;             // PickingAreaOf a sample area; -1 none (then not written)
+  int pickingArea = 0;                      // PickingAreaOf a sample area; -1 none (then not written)
   std::string language = "NoSuchLanguage";  // as stored; set it from CurrentLanguage before saving
 
   friend bool operator==(const TSettings &, const TSettings &) = default;

@@ -13,9 +13,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
@@ -88,8 +88,8 @@ xcb_connection_t *ApplicationConnection() {
 // A tick at zoom range(0) (0: disabled) and sample area range(1), with the pointer moved
 // one pixel before each (range(2) = 1) or still.
 void BM_Tick(benchmark::State &state) {
-  const QString zoom = state.range(0) == 0 ? QStringLiteral("acZoomDisable")
-                                            : QStringLiteral("acZoom%1x").arg(state.range(0));
+  const QString zoom =
+      state.range(0) == 0 ? QStringLiteral("acZoomDisable") : QStringLiteral("acZoom%1x").arg(state.range(0));
   const QString area = QStringLiteral("acColorPickingArea%1Px").arg(state.range(1));
   const bool moved = state.range(2) != 0;
   TWindow w;
@@ -97,9 +97,8 @@ void BM_Tick(benchmark::State &state) {
   w.window->findChild<QAction *>(area)->trigger();
   auto *x11 = dynamic_cast<huevane::TColorSamplerX11 *>(w.sampler);
   TRequestCounter sampler(x11 != nullptr ? x11->ScreenConnection() : nullptr);
-  TRequestCounter application(x11 != nullptr && x11->ScreenConnection() != ApplicationConnection()
-                                  ? ApplicationConnection()
-                                  : nullptr);
+  TRequestCounter application(
+      x11 != nullptr && x11->ScreenConnection() != ApplicationConnection() ? ApplicationConnection() : nullptr);
   std::uint64_t samplerRequests = 0, applicationRequests = 0;
   int x = 100;
   // The first tick finds the pointer where the window has not seen it yet.

@@ -91,8 +91,7 @@ void BM_OneGetImage1x1(benchmark::State &state) {
   xcb_connection_t *c = xcb_connect(nullptr, nullptr);
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
   for (auto _ : state) {
-    std::free(xcb_get_image_reply(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 100, 100, 1, 1, ~0u),
-                                  nullptr));
+    std::free(xcb_get_image_reply(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 100, 100, 1, 1, ~0u), nullptr));
   }
   xcb_disconnect(c);
 }

@@ -32,18 +32,12 @@ TEST(CliMix, SliderPositions) {
   const struct {
     const char *mode, *a, *b, *c, *expected;
   } cases[] = {
-      {"rgb", "200", "100", "50", "200, 100, 50"},
-      {"hsv", "20", "75", "78", "199, 99, 50"},
-      {"hsv", "0", "25", "40", "102, 77, 77"},
-      {"hsv", "360", "50", "50", "128, 64, 64"},
-      {"hsv", "0", "50", "50", "128, 64, 64"},
-      {"hsv", "200", "100", "50", "0, 85, 128"},
-      {"hsv", "40", "75", "78", "199, 149, 50"},
-      {"hsl", "20", "60", "49", "200, 100, 50"},
-      {"hsl", "120", "100", "25", "0, 128, 0"},
-      {"hsl", "360", "100", "50", "255, 0, 0"},
-      {"hsl", "0", "0", "30", "76, 76, 76"},
-      {"hsl", "0", "50", "20", "77, 25, 25"},
+      {"rgb", "200", "100", "50", "200, 100, 50"}, {"hsv", "20", "75", "78", "199, 99, 50"},
+      {"hsv", "0", "25", "40", "102, 77, 77"},     {"hsv", "360", "50", "50", "128, 64, 64"},
+      {"hsv", "0", "50", "50", "128, 64, 64"},     {"hsv", "200", "100", "50", "0, 85, 128"},
+      {"hsv", "40", "75", "78", "199, 149, 50"},   {"hsl", "20", "60", "49", "200, 100, 50"},
+      {"hsl", "120", "100", "25", "0, 128, 0"},    {"hsl", "360", "100", "50", "255, 0, 0"},
+      {"hsl", "0", "0", "30", "76, 76, 76"},       {"hsl", "0", "50", "20", "77, 25, 25"},
       {"hsl", "360", "50", "20", "77, 25, 26"},  // the arithmetic, not a special case
   };
   for (const auto &c : cases) {
@@ -83,21 +77,15 @@ TEST(CliHarmonious, CellTables) {
     std::string expected;
   } cases[] = {
       {"200, 100, 50",
-       Lines({"66, 33, 16", "133, 66, 33", "200, 100, 50", "218, 151, 118", "236, 203, 186",
-              "117, 117, 117", "27, 77, 102", "55, 155, 205", "155, 205, 230", "50, 100, 25",
-              "100, 200, 50", "177, 227, 152"})},
-      {"#FF0000",
-       Lines({"85, 0, 0", "170, 0, 0", "255, 0, 0", "255, 85, 85", "255, 170, 170", "54, 54, 54",
-              "0, 127, 127", "0, 255, 255", "127, 255, 255", "0, 127, 0", "0, 255, 0",
-              "127, 255, 127"})},
-      {"0 0 0",
-       Lines({"0, 0, 0", "0, 0, 0", "0, 0, 0", "85, 85, 85", "170, 170, 170", "0, 0, 0",
-              "127, 127, 127", "255, 255, 255", "255, 255, 255", "0, 0, 0", "0, 0, 0",
-              "127, 127, 127"})},
+       Lines({"66, 33, 16", "133, 66, 33", "200, 100, 50", "218, 151, 118", "236, 203, 186", "117, 117, 117",
+              "27, 77, 102", "55, 155, 205", "155, 205, 230", "50, 100, 25", "100, 200, 50", "177, 227, 152"})},
+      {"#FF0000", Lines({"85, 0, 0", "170, 0, 0", "255, 0, 0", "255, 85, 85", "255, 170, 170", "54, 54, 54",
+                         "0, 127, 127", "0, 255, 255", "127, 255, 255", "0, 127, 0", "0, 255, 0", "127, 255, 127"})},
+      {"0 0 0", Lines({"0, 0, 0", "0, 0, 0", "0, 0, 0", "85, 85, 85", "170, 170, 170", "0, 0, 0", "127, 127, 127",
+                       "255, 255, 255", "255, 255, 255", "0, 0, 0", "0, 0, 0", "127, 127, 127"})},
       {"ffffff",
-       Lines({"85, 85, 85", "170, 170, 170", "255, 255, 255", "255, 255, 255", "255, 255, 255",
-              "255, 255, 255", "0, 0, 0", "0, 0, 0", "127, 127, 127", "127, 127, 127",
-              "255, 255, 255", "255, 255, 255"})},
+       Lines({"85, 85, 85", "170, 170, 170", "255, 255, 255", "255, 255, 255", "255, 255, 255", "255, 255, 255",
+              "0, 0, 0", "0, 0, 0", "127, 127, 127", "127, 127, 127", "255, 255, 255", "255, 255, 255"})},
   };
   for (const auto &c : cases) {
     const CliResult r = RunCli({"harmonious", "--to", "rgb", c.text});
@@ -113,9 +101,8 @@ TEST(CliHarmonious, DominantChannelAndGrey) {
     int cell;
     const char *expected;
   } cases[] = {
-      {"30, 30, 200", 10, "200, 30, 30"},  {"10, 200, 30", 10, "10, 30, 200"},
-      {"255, 255, 0", 10, "255, 0, 255"},  {"255, 0, 255", 10, "0, 255, 255"},
-      {"0, 255, 255", 10, "255, 255, 0"},  {"55, 55, 55", 5, "54, 54, 54"},
+      {"30, 30, 200", 10, "200, 30, 30"}, {"10, 200, 30", 10, "10, 30, 200"}, {"255, 255, 0", 10, "255, 0, 255"},
+      {"255, 0, 255", 10, "0, 255, 255"}, {"0, 255, 255", 10, "255, 255, 0"}, {"55, 55, 55", 5, "54, 54, 54"},
       {"56, 56, 56", 5, "56, 56, 56"},
   };
   for (const auto &c : cases) {
@@ -142,16 +129,12 @@ TEST(CliWheel, SixSegments) {
     const char *kind, *text;
     std::string expected;
   } cases[] = {
-      {"rgb", "#FF0000",
-       Lines({"255, 0, 0", "255, 255, 0", "0, 255, 0", "0, 255, 255", "0, 0, 255", "255, 0, 255"})},
-      {"ryb", "#FF0000",
-       Lines({"255, 0, 0", "255, 128, 0", "255, 255, 0", "0, 255, 0", "0, 0, 255", "255, 0, 255"})},
+      {"rgb", "#FF0000", Lines({"255, 0, 0", "255, 255, 0", "0, 255, 0", "0, 255, 255", "0, 0, 255", "255, 0, 255"})},
+      {"ryb", "#FF0000", Lines({"255, 0, 0", "255, 128, 0", "255, 255, 0", "0, 255, 0", "0, 0, 255", "255, 0, 255"})},
       {"rgb", "200, 100, 50",
-       Lines({"200, 100, 50", "149, 199, 50", "50, 200, 100", "50, 149, 199", "100, 50, 200",
-              "199, 50, 149"})},
+       Lines({"200, 100, 50", "149, 199, 50", "50, 200, 100", "50, 149, 199", "100, 50, 200", "199, 50, 149"})},
       {"rgb", "254, 254, 255",
-       Lines({"254, 254, 255", "255, 255, 255", "255, 254, 254", "255, 255, 255", "254, 255, 254",
-              "255, 255, 255"})},
+       Lines({"254, 254, 255", "255, 255, 255", "255, 254, 254", "255, 255, 255", "254, 255, 254", "255, 255, 255"})},
   };
   for (const auto &c : cases) {
     const CliResult r = RunCli({"wheel", "--kind", c.kind, "--count", "6", "--to", "rgb", c.text});
@@ -192,16 +175,16 @@ TEST(CliLabels, CellsAndSegments) {
     std::string expected;
   } cases[] = {
       {{"harmonious", "--labels", "--to", "rgb", "200, 100, 50"},
-       Lines({"1 dark shade\t66, 33, 16", "2 shade\t133, 66, 33", "3 colour\t200, 100, 50",
-              "4 tint\t218, 151, 118", "5 light tint\t236, 203, 186", "6 grey\t117, 117, 117",
-              "7 dark inverse\t27, 77, 102", "8 inverse\t55, 155, 205", "9 light inverse\t155, 205, 230",
-              "10 dark swap\t50, 100, 25", "11 swap\t100, 200, 50", "12 light swap\t177, 227, 152"})},
+       Lines({"1 dark shade\t66, 33, 16", "2 shade\t133, 66, 33", "3 colour\t200, 100, 50", "4 tint\t218, 151, 118",
+              "5 light tint\t236, 203, 186", "6 grey\t117, 117, 117", "7 dark inverse\t27, 77, 102",
+              "8 inverse\t55, 155, 205", "9 light inverse\t155, 205, 230", "10 dark swap\t50, 100, 25",
+              "11 swap\t100, 200, 50", "12 light swap\t177, 227, 152"})},
       {{"wheel", "--labels", "--count", "6", "--to", "rgb", "#FF0000"},
        Lines({"1 Selected Colour\t255, 0, 0", "2\t255, 255, 0", "3 Triad\t0, 255, 0", "4 Complementary\t0, 255, 255",
               "5 Triad\t0, 0, 255", "6\t255, 0, 255"})},
       {{"wheel", "--kind", "ryb", "--labels", "--count", "6", "--no-hash", "#FF0000"},
-       Lines({"1 Selected Colour\tFF0000", "2\tFF8000", "3 Triad\tFFFF00", "4 Complementary\t00FF00",
-              "5 Triad\t0000FF", "6\tFF00FF"})},
+       Lines({"1 Selected Colour\tFF0000", "2\tFF8000", "3 Triad\tFFFF00", "4 Complementary\t00FF00", "5 Triad\t0000FF",
+              "6\tFF00FF"})},
   };
   for (const auto &c : cases) {
     const CliResult r = RunCli(c.args);
@@ -273,8 +256,9 @@ TEST(CliFormats, NamesInAnyCase) {
       {"hSl240", "13, 144, 118\n"},
       {"Css-Hsl", "hsl(20 60% 49.02%)\n"},
       {"OKLCH", "oklch(61.38% 0.1423 45.08)\n"},
-      {"ALL", "#C86432\t200, 100, 50\t0.78, 0.39, 0.20\t0xC86432\t20° 75% 78%\t20°, 60%, 49%\t14, 153, 125\t"
-              "13, 144, 118\t0 50 75 22\n"},
+      {"ALL",
+       "#C86432\t200, 100, 50\t0.78, 0.39, 0.20\t0xC86432\t20° 75% 78%\t20°, 60%, 49%\t14, 153, 125\t"
+       "13, 144, 118\t0 50 75 22\n"},
   };
   for (const auto &c : cases) {
     const CliResult r = RunCli({"convert", "--to", c.format, "200, 100, 50"});
@@ -284,8 +268,7 @@ TEST(CliFormats, NamesInAnyCase) {
   for (const char *wrong : {"hsl ", "", "html5", "ＨＳＬ"}) {
     const CliResult r = RunCli({"convert", "--to", wrong, "200, 100, 50"});
     EXPECT_EQ(r.exitCode, 2) << wrong;
-    EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
-              std::string("huevane-cli: convert: unknown FORMAT \"") + wrong + "\"");
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), std::string("huevane-cli: convert: unknown FORMAT \"") + wrong + "\"");
   }
 }
 
@@ -303,7 +286,11 @@ TEST(CliMessages, OneVoice) {
       {{"wheel", "--kind", "cmy\x1B[2J", "#FF0000"}, "huevane-cli: wheel: unknown kind \"cmy?[2J\""},
       {{"mix", "--mode", "lab", "1", "2", "3"}, "huevane-cli: mix: unknown mode \"lab\""},
       {{"mix", "1", "2", "3"}, "huevane-cli: mix: --mode is needed"},
-      {{"convert", "--to", "x\x9B" "2J", "1 2 3"}, "huevane-cli: convert: unknown FORMAT \"x?2J\""},
+      {{"convert", "--to",
+        "x\x9B"
+        "2J",
+        "1 2 3"},
+       "huevane-cli: convert: unknown FORMAT \"x?2J\""},
       {{"convert", "\x1B]0;t\x07"}, "huevane-cli: convert: cannot read a colour from \"?]0;t?\""},
       {{"list", "/nonexistent/\x1B[31mx"}, "huevane-cli: list: /nonexistent/?[31mx: No such file or directory"},
       {{"list", "/"}, "huevane-cli: list: /: Is a directory"},
@@ -365,10 +352,8 @@ TEST(CliOutput, AFullDiskIsAFailureNotSuccess) {
       std::filesystem::temp_directory_path() / ("huevane-full-" + std::to_string(::getpid()) + ".txt");
   std::ofstream(listFile) << "FF 80 00 Sky\r\n";
   const std::vector<std::vector<std::string>> commands = {
-      {"convert", "#C86432"},
-      {"mix", "--mode", "rgb", "1", "2", "3"},
-      {"harmonious", "#C86432"},
-      {"wheel", "--kind", "rgb", "#C86432"},
+      {"convert", "#C86432"},      {"mix", "--mode", "rgb", "1", "2", "3"},
+      {"harmonious", "#C86432"},   {"wheel", "--kind", "rgb", "#C86432"},
       {"list", listFile.string()},
   };
   for (const auto &args : commands) {

@@ -15,20 +15,21 @@ using huevane::test::TGermanLocale;
 
 // Each worked colour in all nine notations, tab-separated, in list order.
 TEST(CliConvert, WorkedColoursInAllNotations) {
-  const CliResult r = RunCli({"convert", "--to", "all", "#FF0000", "0x00FF00", "0000ff", "255 255 255",
-                              "0,0,0", "128, 128, 128", "#C86432", "255, 128, 0", "255, 0, 1"});
+  const CliResult r = RunCli({"convert", "--to", "all", "#FF0000", "0x00FF00", "0000ff", "255 255 255", "0,0,0",
+                              "128, 128, 128", "#C86432", "255, 128, 0", "255, 0, 1"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out,
-            "#FF0000\t255, 0, 0\t1.00, 0.00, 0.00\t0xFF0000\t0° 100% 100%\t0°, 100%, 50%\t0, 255, 128\t0, 240, 120\t0 100 100 0\n"
-            "#00FF00\t0, 255, 0\t0.00, 1.00, 0.00\t0x00FF00\t120° 100% 100%\t120°, 100%, 50%\t85, 255, 128\t80, 240, 120\t100 0 100 0\n"
-            "#0000FF\t0, 0, 255\t0.00, 0.00, 1.00\t0x0000FF\t240° 100% 100%\t240°, 100%, 50%\t170, 255, 128\t160, 240, 120\t100 100 0 0\n"
-            "#FFFFFF\t255, 255, 255\t1.00, 1.00, 1.00\t0xFFFFFF\t0° 0% 100%\t0°, 0%, 100%\t0, 0, 255\t0, 0, 240\t0 0 0 0\n"
-            "#000000\t0, 0, 0\t0.00, 0.00, 0.00\t0x000000\t0° 0% 0%\t0°, 0%, 0%\t0, 0, 0\t0, 0, 0\t0 0 0 100\n"
-            "#808080\t128, 128, 128\t0.50, 0.50, 0.50\t0x808080\t0° 0% 50%\t0°, 0%, 50%\t0, 0, 128\t0, 0, 120\t0 0 0 50\n"
-            "#C86432\t200, 100, 50\t0.78, 0.39, 0.20\t0xC86432\t20° 75% 78%\t20°, 60%, 49%\t14, 153, 125\t13, 144, 118\t0 50 75 22\n"
-            "#FF8000\t255, 128, 0\t1.00, 0.50, 0.00\t0xFF8000\t30° 100% 100%\t30°, 100%, 50%\t21, 255, 128\t20, 240, 120\t0 50 100 0\n"
-            "#FF0001\t255, 0, 1\t1.00, 0.00, 0.00\t0xFF0001\t360° 100% 100%\t360°, 100%, 50%\t255, 255, 128\t240, 240, 120\t0 100 100 0\n");
+  EXPECT_EQ(
+      r.out,
+      "#FF0000\t255, 0, 0\t1.00, 0.00, 0.00\t0xFF0000\t0° 100% 100%\t0°, 100%, 50%\t0, 255, 128\t0, 240, 120\t0 100 100 0\n"
+      "#00FF00\t0, 255, 0\t0.00, 1.00, 0.00\t0x00FF00\t120° 100% 100%\t120°, 100%, 50%\t85, 255, 128\t80, 240, 120\t100 0 100 0\n"
+      "#0000FF\t0, 0, 255\t0.00, 0.00, 1.00\t0x0000FF\t240° 100% 100%\t240°, 100%, 50%\t170, 255, 128\t160, 240, 120\t100 100 0 0\n"
+      "#FFFFFF\t255, 255, 255\t1.00, 1.00, 1.00\t0xFFFFFF\t0° 0% 100%\t0°, 0%, 100%\t0, 0, 255\t0, 0, 240\t0 0 0 0\n"
+      "#000000\t0, 0, 0\t0.00, 0.00, 0.00\t0x000000\t0° 0% 0%\t0°, 0%, 0%\t0, 0, 0\t0, 0, 0\t0 0 0 100\n"
+      "#808080\t128, 128, 128\t0.50, 0.50, 0.50\t0x808080\t0° 0% 50%\t0°, 0%, 50%\t0, 0, 128\t0, 0, 120\t0 0 0 50\n"
+      "#C86432\t200, 100, 50\t0.78, 0.39, 0.20\t0xC86432\t20° 75% 78%\t20°, 60%, 49%\t14, 153, 125\t13, 144, 118\t0 50 75 22\n"
+      "#FF8000\t255, 128, 0\t1.00, 0.50, 0.00\t0xFF8000\t30° 100% 100%\t30°, 100%, 50%\t21, 255, 128\t20, 240, 120\t0 50 100 0\n"
+      "#FF0001\t255, 0, 1\t1.00, 0.00, 0.00\t0xFF0001\t360° 100% 100%\t360°, 100%, 50%\t255, 255, 128\t240, 240, 120\t0 100 100 0\n");
 }
 
 TEST(CliConvert, RoundingEdgeCases) {
@@ -57,19 +58,17 @@ TEST(CliConvert, RoundingEdgeCases) {
 // The typed texts, read from standard input: readable lines give one line
 // each; every unreadable one is named on stderr and makes the status 1.
 TEST(CliConvert, TypedTextsFromStandardInput) {
-  const CliResult readable = RunCli(
-      {"convert", "--to", "rgb"},
-      "#C86432\nc86432\n0xC86432\n0XC86432\n#0xc86432\n123456\n1,2,34\n200, 100, 50\n"
-      "200 100 50\n   200,100,50   \n14, 153, 125\r\n0 0 0");
+  const CliResult readable = RunCli({"convert", "--to", "rgb"},
+                                    "#C86432\nc86432\n0xC86432\n0XC86432\n#0xc86432\n123456\n1,2,34\n200, 100, 50\n"
+                                    "200 100 50\n   200,100,50   \n14, 153, 125\r\n0 0 0");
   EXPECT_EQ(readable.exitCode, 0) << readable.err;
   EXPECT_EQ(readable.out,
             "200, 100, 50\n200, 100, 50\n200, 100, 50\n200, 100, 50\n200, 100, 50\n18, 52, 86\n"
             "1, 2, 34\n200, 100, 50\n200, 100, 50\n200, 100, 50\n14, 153, 125\n0, 0, 0\n");
 
-  const CliResult unreadable =
-      RunCli({"convert"},
-             "0x#C86432\n#200, 100, 50\n200, 100\n0 50 75 101\n20° 75%\n1.5, 0.39, 0.20\n"
-             "200,,50\n\n300, 0, 0\n-1, 0, 0\n#FFFFFF\n");
+  const CliResult unreadable = RunCli({"convert"},
+                                      "0x#C86432\n#200, 100, 50\n200, 100\n0 50 75 101\n20° 75%\n1.5, 0.39, 0.20\n"
+                                      "200,,50\n\n300, 0, 0\n-1, 0, 0\n#FFFFFF\n");
   EXPECT_EQ(unreadable.exitCode, 1);
   EXPECT_EQ(unreadable.out, "#FFFFFF\n");
   EXPECT_NE(unreadable.err.find("line 1: cannot read a colour from \"0x#C86432\""), std::string::npos)
@@ -82,9 +81,9 @@ TEST(CliConvert, TypedTextsFromStandardInput) {
 // The program's own texts and CSS's forms read; the CSS forms written; --to all
 // keeps its nine columns.
 TEST(CliConvert, OwnTextsAndCssFormsInAndOut) {
-  CliResult r = RunCli({"convert", "--to", "rgb", "20° 75% 78%", "20°, 60%, 49%", "0 50 75 22",
-                        "0.78, 0.39, 0.20", "#abc", "rgb(10% 50% 100%)", "hsla(120, 100%, 25%, 1)",
-                        "oklch(62.8% 0.2577 29.23)", "RebeccaPurple"});
+  CliResult r =
+      RunCli({"convert", "--to", "rgb", "20° 75% 78%", "20°, 60%, 49%", "0 50 75 22", "0.78, 0.39, 0.20", "#abc",
+              "rgb(10% 50% 100%)", "hsla(120, 100%, 25%, 1)", "oklch(62.8% 0.2577 29.23)", "RebeccaPurple"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out,
             "199, 99, 50\n200, 100, 50\n199, 99, 50\n199, 99, 51\n170, 187, 204\n26, 128, 255\n0, 128, 0\n"

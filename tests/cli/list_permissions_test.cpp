@@ -37,8 +37,8 @@ struct TRun {
 TRun SaveAsUser(const QString &in, const QString &target, int maxFileSize = 0) {
   QStringList words;
   if (Root()) {
-    words << "setpriv" << QString("--reuid=%1").arg(kNobody) << QString("--regid=%1").arg(kNobody)
-          << "--clear-groups" << "--";
+    words << "setpriv" << QString("--reuid=%1").arg(kNobody) << QString("--regid=%1").arg(kNobody) << "--clear-groups"
+          << "--";
   }
   if (maxFileSize > 0) words << "prlimit" << QString("--fsize=%1").arg(maxFileSize) << "--";
   words << HUEVANE_CLI_PATH << "list" << in << "--text" << target;
@@ -67,7 +67,7 @@ TStat Stat(const QString &path) {
 enum class TOwner { Other, OtherUsersGroup, User };
 
 class CliListPermissions : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
@@ -112,8 +112,8 @@ TEST_F(CliListPermissions, SavesWhereverTheFileMayBeWritten) {
     TOwner folderOwner;
     mode_t fileMode;
     TOwner fileOwner;
-    bool inPlace;          // no temporary file could replace it
-    bool needsOtherUser;   // only root can set it up
+    bool inPlace;         // no temporary file could replace it
+    bool needsOtherUser;  // only root can set it up
   };
   const Case cases[] = {
       {"world-writable file, locked folder", 0555, TOwner::Other, 0666, TOwner::Other, true, false},

@@ -22,7 +22,7 @@ CliResult List(const QStringList &args) {
 }
 
 class CliList : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     WriteAll(Path("list.txt"), "ff 80 00  Sky \n\n00 00 FF <i>deep</i>\r\nff-80-00 Sky\r\n");
@@ -55,11 +55,12 @@ TEST_F(CliList, ConvertsWithTheProgramsWriters) {
 // A GIMP palette is read by its content; the palette forms are written.
 TEST_F(CliList, ReadsAndWritesPalettes) {
   WriteAll(Path("in.gpl"), "GIMP Palette\nName: In\n#\n255 128   0\tSky\n  0   0 255\t#0000FF\n");
-  const CliResult run = List({Path("in.gpl"), "--to", "css-rgb", "--gpl", Path("Out.gpl"), "--css",
-                              Path("out.css"), "--json", Path("out.json")});
+  const CliResult run = List({Path("in.gpl"), "--to", "css-rgb", "--gpl", Path("Out.gpl"), "--css", Path("out.css"),
+                              "--json", Path("out.json")});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "rgb(255 128 0) Sky\nrgb(0 0 255)\n");
-  EXPECT_EQ(ReadAll(Path("Out.gpl")), "GIMP Palette\nName: Out\nColumns: 0\n#\n255 128   0\tSky\n  0   0 255\t#0000FF\n");
+  EXPECT_EQ(ReadAll(Path("Out.gpl")),
+            "GIMP Palette\nName: Out\nColumns: 0\n#\n255 128   0\tSky\n  0   0 255\t#0000FF\n");
   EXPECT_EQ(ReadAll(Path("out.css")), ":root {\n  --sky: #ff8000;\n  --color-2: #0000ff;\n}\n");
   EXPECT_EQ(ReadAll(Path("out.json")),
             "[\n  {\"hex\": \"#FF8000\", \"rgb\": [255, 128, 0], \"comment\": \"Sky\"},\n"
@@ -118,8 +119,8 @@ TEST_F(CliList, BadFilePrintsWhatCameBeforeAndFails) {
   const CliResult run = List({Path("bad.txt"), "--text", Path("out.txt")});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "#FF8000 one\n#0000FF two\n");
-  EXPECT_EQ(run.err, ("huevane-cli: list: " + Path("bad.txt") + " is not a correct colour list file (line 3)\n")
-                         .toStdString());
+  EXPECT_EQ(run.err,
+            ("huevane-cli: list: " + Path("bad.txt") + " is not a correct colour list file (line 3)\n").toStdString());
   EXPECT_FALSE(QFile::exists(Path("out.txt")));  // nothing half-read is written
 }
 
@@ -154,7 +155,8 @@ TEST_F(CliList, AllNotationsGiveTenFieldsWithTheCommentLast) {
             "#112233\t17, 34, 51\t0.07, 0.13, 0.20\t0x112233\t210° 67% 20%\t210°, 50%, 13%\t149, 128, 34\t"
             "140, 120, 32\t67 33 0 80\ta b\n");
   // The other notations keep "colour, blank, comment", the TAB as it is.
-  EXPECT_EQ(List({"--to", "cmyk", Path("fields.txt")}).out, "0 50 100 0 Header background\n100 100 0 0\n67 33 0 80 a\tb\n");
+  EXPECT_EQ(List({"--to", "cmyk", Path("fields.txt")}).out,
+            "0 50 100 0 Header background\n100 100 0 0\n67 33 0 80 a\tb\n");
 }
 
 // "-" is standard input for FILE and standard output for every writer; a writer on
@@ -176,10 +178,12 @@ TEST_F(CliList, DashIsTheStandardStream) {
       {{Path("list.txt"), "--html", "-"}, false, page},
       {{"-", "--html", "-", "--text", Path("copy.txt")}, true, page},
       // A palette on standard output is named after the file read.
-      {{Path("list.txt"), "--gpl", "-"}, false,
+      {{Path("list.txt"), "--gpl", "-"},
+       false,
        "GIMP Palette\nName: list\nColumns: 0\n#\n255 128   0\tSky\n  0   0 255\t<i>deep</i>\n255 128   0\tSky\n"},
       {{"-", "--css", "-"}, true, ":root {\n  --sky: #ff8000;\n  --i-deep-i: #0000ff;\n  --sky-2: #ff8000;\n}\n"},
-      {{"-", "--json=-"}, true,
+      {{"-", "--json=-"},
+       true,
        "[\n  {\"hex\": \"#FF8000\", \"rgb\": [255, 128, 0], \"comment\": \"Sky\"},\n"
        "  {\"hex\": \"#0000FF\", \"rgb\": [0, 0, 255], \"comment\": \"<i>deep</i>\"},\n"
        "  {\"hex\": \"#FF8000\", \"rgb\": [255, 128, 0], \"comment\": \"Sky\"}\n]\n"},
@@ -221,7 +225,10 @@ TEST_F(CliList, CommentsOnATerminalShowControlCharactersAsQuestionMarks) {
       {"red \x1B[31mtext", "red ?[31mtext"},
       {"title \x1B]0;owned\x07 end", "title ?]0;owned? end"},
       {"tab\there, del\x7F", "tab?here, del?"},
-      {"C1 \xC2\x9B" "2J, lone \x9B" "2J", "C1 ?2J, lone ?2J"},
+      {"C1 \xC2\x9B"
+       "2J, lone \x9B"
+       "2J",
+       "C1 ?2J, lone ?2J"},
       {"bad \xE0\x80\xAF, \xED\xA0\x80", "bad ???, ???"},  // overlong, surrogate
       {"Grün, 緑, \xC2\xA0nbsp, 🎨", "Grün, 緑, \xC2\xA0nbsp, 🎨"},
   };

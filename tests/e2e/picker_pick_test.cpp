@@ -1,8 +1,8 @@
 // A colour picked the way a user picks one: the real picker under an X server, a
 // window of a known colour under the pointer, Alt+X pressed through XTEST; then a
 // typed value, and the close question answered.
-#include "tests/support/pickertest.h"
 #include "tests/support/files.h"
+#include "tests/support/pickertest.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +17,8 @@
 namespace huevane {
 namespace {
 
-constexpr TColor kPicked = 0x2D8A4E;    // (78, 138, 45)
-constexpr TColor kTyped = 0x302010;     // typed as 102030
+constexpr TColor kPicked = 0x2D8A4E;  // (78, 138, 45)
+constexpr TColor kTyped = 0x302010;   // typed as 102030
 
 class PickerPick : public test::PickerTest {
 protected:

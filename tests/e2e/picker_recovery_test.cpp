@@ -1,7 +1,7 @@
 // Picked colours survive the picker's end that nobody asked for: killed with SIGKILL,
 // or its X server gone. The next start offers them back; a normal end leaves nothing.
-#include "tests/support/pickertest.h"
 #include "tests/support/files.h"
+#include "tests/support/pickertest.h"
 
 #include "model/colorlistformat.h"
 

@@ -184,7 +184,10 @@ TEST_F(Picker, WithoutAnXDisplayItSaysSoInOneLine) {
   };
   for (const auto &c : cases) {
     QProcessEnvironment e = env;
-    if (c.display != nullptr) e.insert("DISPLAY", c.display); else e.remove("DISPLAY");
+    if (c.display != nullptr)
+      e.insert("DISPLAY", c.display);
+    else
+      e.remove("DISPLAY");
     if (c.wayland != nullptr) e.insert("WAYLAND_DISPLAY", c.wayland);
     const TRunResult run = RunToEnd(e);
     EXPECT_EQ(run.exitCode, 1) << c.says;
@@ -237,9 +240,7 @@ TEST_F(Picker, UnknownArgumentsAreNamedAndIgnored) {
   ASSERT_TRUE(first->waitForStarted(5000));
   EXPECT_NE(WaitForWindow(), 0u);
   QString err;
-  test::WaitUntil([&] {
-    return (err += QString::fromLocal8Bit(first->readAllStandardError())).count('\n') >= 2;
-  });
+  test::WaitUntil([&] { return (err += QString::fromLocal8Bit(first->readAllStandardError())).count('\n') >= 2; });
   EXPECT_TRUE(err.contains("ignoring unknown argument '--colour'")) << err.toStdString();
   EXPECT_TRUE(err.contains("ignoring unknown argument '-INI'")) << err.toStdString();
 }

@@ -32,8 +32,8 @@ QString Tool(const QString &program, const QStringList &arguments) {
 // The visible windows titled exactly `title`.
 QList<qulonglong> WindowsTitled(const QString &title) {
   QList<qulonglong> ids;
-  const QString out = Tool("xdotool", {"search", "--onlyvisible", "--name",
-                                       "^" + QRegularExpression::escape(title) + "$"});
+  const QString out =
+      Tool("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"});
   for (const QString &line : out.split('\n', Qt::SkipEmptyParts)) ids << line.toULongLong();
   return ids;
 }
@@ -75,8 +75,7 @@ protected:
     wm = std::make_unique<QProcess>();
     wm->start("openbox", {"--sm-disable"});
     ASSERT_TRUE(wm->waitForStarted(5000)) << "openbox (package openbox) did not start";
-    ASSERT_TRUE(test::WaitUntil(
-        [] { return !WindowProperty({"-root"}, "_NET_SUPPORTING_WM_CHECK").isEmpty(); }, 10000))
+    ASSERT_TRUE(test::WaitUntil([] { return !WindowProperty({"-root"}, "_NET_SUPPORTING_WM_CHECK").isEmpty(); }, 10000))
         << "openbox never took the screen";
   }
 
@@ -90,9 +89,8 @@ protected:
   }
 
   static void Click(int x, int y) {
-    ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y),
-                                            "click", "1"}),
-              0);
+    ASSERT_EQ(
+        QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(x), QString::number(y), "click", "1"}), 0);
     test::ProcessEventsFor(300);
   }
 

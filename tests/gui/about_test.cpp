@@ -122,8 +122,8 @@ TEST(Version, IsMajorDotMinorOfTheBuildsVersion) {
     const char *Text;
   };
   const TCase cases[] = {
-      {"4.1.0.0", "4.1"}, {"5.0.2.17", "5.0"}, {"10.12", "10.12"}, {"", ""}, {"4", ""}, {"a.b.c.d", ""},
-      {"70000.1.0.0", ""},  // not a 16-bit number
+      {"4.1.0.0", "4.1"}, {"5.0.2.17", "5.0"}, {"10.12", "10.12"},  {"", ""},
+      {"4", ""},          {"a.b.c.d", ""},     {"70000.1.0.0", ""},  // not a 16-bit number
   };
   for (const TCase &c : cases) EXPECT_EQ(VersionText(c.FileVersion), c.Text) << c.FileVersion;
 }
@@ -134,7 +134,7 @@ TEST(ApplicationIcon, ServesEverySizeAndBecomesTheWindowsIcon) {
   for (int size : {16, 32, 256}) {
     const QImage image = icon.pixmap(size, size).toImage();
     EXPECT_EQ(image.size(), QSize(size, size));
-    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;                 // a round icon: corners clear
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;                  // a round icon: corners clear
     EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << size;  // solid in the middle
   }
   InstallApplicationIcon();

@@ -36,8 +36,8 @@ TEST(DesignFont, TahomaRequestsGetWinesTahomaNarrowerThanTheDesktopSans) {
   EXPECT_TRUE(QFontInfo(tahoma).bold()) << "the bold face is there too";
   tahoma.setBold(false);
   // The texts that ran out of their boxes in the desktop's face.
-  for (const QString text : {"151°, 100%, 29%", "HSB/HSV", "RGB [0,1]", "Hotkeys: Ctrl+Alt+Del",
-                             "Tastenkürzel: Alt+X", "Raccourcis clavier : Ctrl+Alt+P"}) {
+  for (const QString text : {"151°, 100%, 29%", "HSB/HSV", "RGB [0,1]", "Hotkeys: Ctrl+Alt+Del", "Tastenkürzel: Alt+X",
+                             "Raccourcis clavier : Ctrl+Alt+P"}) {
     EXPECT_LT(QFontMetrics(tahoma).horizontalAdvance(text), QFontMetrics(sans).horizontalAdvance(text))
         << text.toStdString();
   }

@@ -34,7 +34,8 @@ QRgb ToRgb(TColor color) {
 }
 
 bool Near(QRgb a, QRgb b) {
-  return std::abs(qRed(a) - qRed(b)) <= 40 && std::abs(qGreen(a) - qGreen(b)) <= 40 && std::abs(qBlue(a) - qBlue(b)) <= 40;
+  return std::abs(qRed(a) - qRed(b)) <= 40 && std::abs(qGreen(a) - qGreen(b)) <= 40 &&
+         std::abs(qBlue(a) - qBlue(b)) <= 40;
 }
 
 // Where the label's ink lies within one band, in viewport pixels.
@@ -44,7 +45,7 @@ struct TInk {
 };
 
 class ColorListViewTest : public ::testing::Test {
- protected:
+protected:
   TColorList FList;
   TComments FComments;
   std::unique_ptr<TColorListView> FView;
@@ -228,8 +229,12 @@ TEST_F(ColorListViewTest, DeleteKeyIsReportedWhateverTheModifiers) {
   Fill({Rgb(1, 1, 1), Rgb(2, 2, 2)});
   FView->SetSelectedIndex(0);
   QSignalSpy deleted(FView.get(), &TColorListView::DeleteKeyPressed);
-  const Qt::KeyboardModifiers mods[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
-                                        Qt::ShiftModifier | Qt::ControlModifier, Qt::KeypadModifier};
+  const Qt::KeyboardModifiers mods[] = {Qt::NoModifier,
+                                        Qt::ShiftModifier,
+                                        Qt::ControlModifier,
+                                        Qt::AltModifier,
+                                        Qt::ShiftModifier | Qt::ControlModifier,
+                                        Qt::KeypadModifier};
   int expected = 0;
   for (Qt::KeyboardModifiers m : mods) {
     QTest::keyClick(FView.get(), Qt::Key_Delete, m);

@@ -40,7 +40,7 @@ struct TFormatter {
 };
 
 class FontSampleTest : public ::testing::Test {
- protected:
+protected:
   void TearDown() override {
     TfmFontSample::CloseAll();
     LanguageTable().SetLanguage("English");
@@ -76,7 +76,8 @@ class FontSampleTest : public ::testing::Test {
       for (int x = 0; x < image.width(); ++x) {
         const QColor got = image.pixelColor(x, y);
         if (std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) +
-                std::abs(got.blue() - want.blue()) < 40) {
+                std::abs(got.blue() - want.blue()) <
+            40) {
           ++count;
         }
       }
@@ -129,7 +130,8 @@ TEST_F(FontSampleTest, NewerColourOnOlderWithEntriesCaptionsAndBoldHeader) {
   // Painted: red text on blue, in both labels.
   for (QLabel *label : {header, body}) {
     const QImage image = label->grab().toImage();
-    EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), QColor(0, 0, 255)) << label->objectName().toStdString();
+    EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), QColor(0, 0, 255))
+        << label->objectName().toStdString();
     EXPECT_GT(PixelsNear(label, kRed), 10) << label->objectName().toStdString();
   }
 
@@ -200,11 +202,17 @@ TEST_F(FontSampleTest, ContrastOfTheChosenColours) {
     QString ratio, normal, large;
   } cases[] = {
       {{clBlack, clWhite}, "Contrast 21:1", "Normal text: AA Pass, AAA Pass", "Large text: AA Pass, AAA Pass"},
-      {{kGrey77, clWhite}, "Contrast 4" + point + "48:1", "Normal text: AA Fail, AAA Fail",
+      {{kGrey77, clWhite},
+       "Contrast 4" + point + "48:1",
+       "Normal text: AA Fail, AAA Fail",
        "Large text: AA Pass, AAA Fail"},
-      {{clWhite, 0x767676}, "Contrast 4" + point + "54:1", "Normal text: AA Pass, AAA Fail",
+      {{clWhite, 0x767676},
+       "Contrast 4" + point + "54:1",
+       "Normal text: AA Pass, AAA Fail",
        "Large text: AA Pass, AAA Pass"},
-      {{0x959595, clWhite}, "Contrast 2" + point + "99:1", "Normal text: AA Fail, AAA Fail",
+      {{0x959595, clWhite},
+       "Contrast 2" + point + "99:1",
+       "Normal text: AA Fail, AAA Fail",
        "Large text: AA Fail, AAA Fail"},
   };
   for (const auto &c : cases) {

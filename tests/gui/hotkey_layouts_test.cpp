@@ -38,12 +38,9 @@ struct TChord {
 };
 
 const TChord kChords[] = {
-    {"Alt+X", {kLeftAlt}, kX},
-    {"AltGr+Q", {kRightAlt}, kQ},
-    {"the &/1 key", {}, kNumberRow1},
-    {"the key right of 0 (ß)", {}, kMinusPlace},
-    {"the <> key", {}, kLessGreater},
-    {"Ctrl+ the key of US 0", {kLeftCtrl}, kNumberRow0},
+    {"Alt+X", {kLeftAlt}, kX},        {"AltGr+Q", {kRightAlt}, kQ},
+    {"the &/1 key", {}, kNumberRow1}, {"the key right of 0 (ß)", {}, kMinusPlace},
+    {"the <> key", {}, kLessGreater}, {"Ctrl+ the key of US 0", {kLeftCtrl}, kNumberRow0},
 };
 
 struct TLayout {
@@ -68,7 +65,8 @@ const TLayout kLayouts[] = {
     {"gr", {{0x8058, "Alt+X"}, {0xC051, "Ctrl+Alt+Q"}, {0x0031, "1"}, {0x00BD, ""}, {0x00E2, ""}, {0x4030, "Ctrl+0"}}},
     {"br", {{0x8058, "Alt+X"}, {0xC051, "Ctrl+Alt+Q"}, {0x0031, "1"}, {0x00BD, ""}, {0x00E2, ""}, {0x4030, "Ctrl+0"}}},
     {"hu", {{0x8058, "Alt+X"}, {0xC051, "Ctrl+Alt+Q"}, {0x0031, "1"}, {0x00BF, ""}, {0x00E2, ""}, {0x40C0, ""}}},
-    {"us,de", {{0x8058, "Alt+X"}, {0xC051, "Ctrl+Alt+Q"}, {0x0031, "1"}, {0x00BD, ""}, {0x00E2, ""}, {0x4030, "Ctrl+0"}},
+    {"us,de",
+     {{0x8058, "Alt+X"}, {0xC051, "Ctrl+Alt+Q"}, {0x0031, "1"}, {0x00BD, ""}, {0x00E2, ""}, {0x4030, "Ctrl+0"}},
      1},
 };
 

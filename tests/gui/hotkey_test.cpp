@@ -71,10 +71,10 @@ TEST_F(HotKeyDialog, NamesEachCombinationAsTheHotKeyTextDoes) {
       {Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier, "Shift+Ctrl+F5", 0x6074},  // Shift named first
       {Qt::Key_X, Qt::NoModifier, "X", 0x0058},
       {Qt::Key_X, Qt::MetaModifier, "Meta+X", 0x1058},
-      {Qt::Key_1, Qt::KeypadModifier, "1", 0x0061},                                 // keypad 1
+      {Qt::Key_1, Qt::KeypadModifier, "1", 0x0061},  // keypad 1
       {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab", 0x2009},
       {Qt::Key_Delete, Qt::AltModifier | Qt::ControlModifier, "Ctrl+Alt+Del", 0xC02E},
-      {Qt::Key_Semicolon, Qt::ControlModifier, "", 0x40BA},                            // a key without a name
+      {Qt::Key_Semicolon, Qt::ControlModifier, "", 0x40BA},  // a key without a name
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Text);

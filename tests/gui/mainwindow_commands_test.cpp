@@ -102,8 +102,10 @@ TEST_F(Commands, OptionGroupsCheckOneAndTheMenusShowEveryCommand) {
   QStringList shown;
   std::function<void(QMenu *)> walk = [&](QMenu *menu) {
     for (QAction *a : menu->actions()) {
-      if (a->menu() != nullptr) walk(a->menu());
-      else if (!a->objectName().isEmpty()) shown << a->objectName();
+      if (a->menu() != nullptr)
+        walk(a->menu());
+      else if (!a->objectName().isEmpty())
+        shown << a->objectName();
     }
   };
   for (QAction *top : window->menuBar()->actions()) walk(top->menu());
@@ -219,8 +221,8 @@ TEST_F(Commands, SaveFormIsChosenByTheFilterAndFailuresKeepTheList) {
   Action("acSave")->trigger();
   ASSERT_EQ(TUserDialogs::Shown().size(), 1u);
   EXPECT_EQ(TUserDialogs::Shown()[0].Filters,
-            (QStringList{"Colour List (*.txt)", "HTML (*.htm)", "GIMP Palette (*.gpl)",
-                         "CSS Custom Properties (*.css)", "JSON (*.json)"}));
+            (QStringList{"Colour List (*.txt)", "HTML (*.htm)", "GIMP Palette (*.gpl)", "CSS Custom Properties (*.css)",
+                         "JSON (*.json)"}));
   EXPECT_EQ(ReadAll(asText.Text), QByteArray("FF 80 00\r\n"));
 
   TDialogAnswer asHtml;

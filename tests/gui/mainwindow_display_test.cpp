@@ -191,7 +191,7 @@ TEST_F(LiveDisplay, NoSampleAreaGivesBlackWithoutReading) {
 struct TZoomCase {
   const char *zoom;
   int area;
-  int boxLow, boxHigh;  // the silver outline's left/top and right/bottom lines; 0 for none
+  int boxLow, boxHigh;      // the silver outline's left/top and right/bottom lines; 0 for none
   int blockLow, blockHigh;  // view pixels the pointer's own screen pixel covers (0: not checked)
   friend void PrintTo(const TZoomCase &c, std::ostream *os) { *os << c.zoom << " area " << c.area; }
 };
@@ -202,9 +202,10 @@ TEST_P(ZoomView, ShowsScreenPixelsAsBlocksWithCrossAndBox) {
   const TZoomCase c = GetParam();
   Create();
   window->findChild<QAction *>(QLatin1String(c.zoom))->trigger();
-  window->findChild<QAction *>(c.area == 5 ? QStringLiteral("acColorPickingArea5Px")
-                               : c.area == 3 ? QStringLiteral("acColorPickingArea3Px")
-                                             : QStringLiteral("acColorPickingArea1Px"))
+  window
+      ->findChild<QAction *>(c.area == 5   ? QStringLiteral("acColorPickingArea5Px")
+                             : c.area == 3 ? QStringLiteral("acColorPickingArea3Px")
+                                           : QStringLiteral("acColorPickingArea1Px"))
       ->trigger();
   MoveTo(320, 240);
   const QImage view = Grab(Control("pbZoom"));
@@ -220,10 +221,10 @@ TEST_P(ZoomView, ShowsScreenPixelsAsBlocksWithCrossAndBox) {
   // The pointer's pixel as a block just off the cross (row 49 or a column beside it).
   const TColor own = PatternColor(320, 240);
   if (c.blockLow != 0) {
-  EXPECT_EQ(PixelAt(view, c.blockLow, c.blockLow), own);
-  EXPECT_EQ(PixelAt(view, c.blockHigh, c.blockLow), own);
-  EXPECT_NE(PixelAt(view, c.blockLow - 1, c.blockLow), own);
-  EXPECT_NE(PixelAt(view, c.blockHigh + 1, c.blockLow), own);
+    EXPECT_EQ(PixelAt(view, c.blockLow, c.blockLow), own);
+    EXPECT_EQ(PixelAt(view, c.blockHigh, c.blockLow), own);
+    EXPECT_NE(PixelAt(view, c.blockLow - 1, c.blockLow), own);
+    EXPECT_NE(PixelAt(view, c.blockHigh + 1, c.blockLow), own);
   }
   const TColor silver = 0xC0C0C0;
   if (c.boxLow != 0) {
@@ -239,11 +240,12 @@ TEST_P(ZoomView, ShowsScreenPixelsAsBlocksWithCrossAndBox) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zooms, ZoomView,
-    ::testing::Values(TZoomCase{"acZoom3x", 1, 0, 0, 49, 51}, TZoomCase{"acZoom3x", 3, 45, 55, 49, 51},
-                      TZoomCase{"acZoom9x", 5, 27, 73, 46, 54}, TZoomCase{"acZoom9x", 3, 36, 64, 46, 54},
-                      TZoomCase{"acZoom15x", 5, 14, 86, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Zooms, ZoomView,
+                         ::testing::Values(TZoomCase{"acZoom3x", 1, 0, 0, 49, 51},
+                                           TZoomCase{"acZoom3x", 3, 45, 55, 49, 51},
+                                           TZoomCase{"acZoom9x", 5, 27, 73, 46, 54},
+                                           TZoomCase{"acZoom9x", 3, 36, 64, 46, 54},
+                                           TZoomCase{"acZoom15x", 5, 14, 86, 0, 0}));
 
 TEST_F(LiveDisplay, DisabledZoomIsAnEmptyFramedBox) {
   Create();

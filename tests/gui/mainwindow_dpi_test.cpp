@@ -22,16 +22,26 @@ struct TDesignPlace {
 };
 
 const TDesignPlace kPlaces[] = {
-    {"pbColor", {8, 6, 75, 54}},           {"pbZoom", {94, 6, 101, 101}},
-    {"lbDraw", {206, 6, 177, 101}},        {"lbPosition", {8, 67, 0, 0}},
-    {"lbColor", {8, 85, 0, 0}},            {"cmbDisplayType", {8, 117, 74, 21}},
-    {"edCurrentColor", {94, 117, 101, 21}}, {"bbCopy", {206, 116, 130, 23}},
-    {"bbExpand", {348, 116, 35, 23}},      {"blSplitter", {9, 149, 374, 3}},
-    {"pbPickedColor", {8, 158, 75, 54}},   {"rgMixingMode", {138, 158, 245, 37}},
-    {"lbRValue", {94, 203, 0, 0}},         {"lbGValue", {94, 224, 0, 0}},
-    {"lbBValue", {94, 245, 0, 0}},         {"sbRValue", {138, 204, 245, 11}},
-    {"sbGValue", {138, 225, 245, 11}},     {"sbBValue", {138, 246, 245, 11}},
-    {"pbHarmonicColors", {8, 272, 375, 33}}, {"pbGradient", {8, 318, 375, 36}},
+    {"pbColor", {8, 6, 75, 54}},
+    {"pbZoom", {94, 6, 101, 101}},
+    {"lbDraw", {206, 6, 177, 101}},
+    {"lbPosition", {8, 67, 0, 0}},
+    {"lbColor", {8, 85, 0, 0}},
+    {"cmbDisplayType", {8, 117, 74, 21}},
+    {"edCurrentColor", {94, 117, 101, 21}},
+    {"bbCopy", {206, 116, 130, 23}},
+    {"bbExpand", {348, 116, 35, 23}},
+    {"blSplitter", {9, 149, 374, 3}},
+    {"pbPickedColor", {8, 158, 75, 54}},
+    {"rgMixingMode", {138, 158, 245, 37}},
+    {"lbRValue", {94, 203, 0, 0}},
+    {"lbGValue", {94, 224, 0, 0}},
+    {"lbBValue", {94, 245, 0, 0}},
+    {"sbRValue", {138, 204, 245, 11}},
+    {"sbGValue", {138, 225, 245, 11}},
+    {"sbBValue", {138, 246, 245, 11}},
+    {"pbHarmonicColors", {8, 272, 375, 33}},
+    {"pbGradient", {8, 318, 375, 36}},
 };
 
 class Dpi : public MainWindowTest {
@@ -88,14 +98,16 @@ TEST_F(Dpi, EveryControlAtItsScaledPlaceInsideTheClientCollapsedAndExpanded) {
   EXPECT_TRUE(windowFits());
 
   const double ratio = window->devicePixelRatioF();
-  std::printf("DPI row: screen %d DPI, %s, factor %.2f, logical %d DPI, window %dx%d / collapsed %dx%d "
-              "(device %dx%d), font %d px, every control inside: %s\n",
-              qRound(dpi * ratio), qEnvironmentVariable("QT_ENABLE_HIGHDPI_SCALING") == "0" ? "Qt scaling off"
-              : qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY") ? "Qt scaling rounded"
-                                                                             : "Qt scaling",
-              ratio, dpi, expandedWindow.width(), expandedWindow.height(), collapsedWindow.width(),
-              collapsedWindow.height(), qRound(expandedWindow.width() * ratio),
-              qRound(expandedWindow.height() * ratio), window->font().pixelSize(), allInside ? "yes" : "no");
+  std::printf(
+      "DPI row: screen %d DPI, %s, factor %.2f, logical %d DPI, window %dx%d / collapsed %dx%d "
+      "(device %dx%d), font %d px, every control inside: %s\n",
+      qRound(dpi * ratio),
+      qEnvironmentVariable("QT_ENABLE_HIGHDPI_SCALING") == "0"       ? "Qt scaling off"
+      : qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY") ? "Qt scaling rounded"
+                                                                     : "Qt scaling",
+      ratio, dpi, expandedWindow.width(), expandedWindow.height(), collapsedWindow.width(), collapsedWindow.height(),
+      qRound(expandedWindow.width() * ratio), qRound(expandedWindow.height() * ratio), window->font().pixelSize(),
+      allInside ? "yes" : "no");
 }
 
 }  // namespace

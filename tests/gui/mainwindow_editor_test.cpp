@@ -24,10 +24,12 @@ protected:
     Create(QByteArray("[Main]\r\nLanguage=English\r\nExpand=1\r\nMixMode=") + QByteArray::number(mode) + "\r\n");
   }
   std::array<int, 3> Sliders() const {
-    return {Control<QScrollBar>("sbRValue")->value(), Control<QScrollBar>("sbGValue")->value(), Control<QScrollBar>("sbBValue")->value()};
+    return {Control<QScrollBar>("sbRValue")->value(), Control<QScrollBar>("sbGValue")->value(),
+            Control<QScrollBar>("sbBValue")->value()};
   }
   QStringList Labels() const {
-    return {Control<QLabel>("lbRValue")->text(), Control<QLabel>("lbGValue")->text(), Control<QLabel>("lbBValue")->text()};
+    return {Control<QLabel>("lbRValue")->text(), Control<QLabel>("lbGValue")->text(),
+            Control<QLabel>("lbBValue")->text()};
   }
 };
 
@@ -58,10 +60,9 @@ TEST_P(SetCurrentColorIn, SetsSlidersLabelsAndMixedColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, SetCurrentColorIn,
-    ::testing::Values(
-        TSetCase{0, {200, 100, 50}, {"R: 200", "G: 100", "B: 50"}, Rgb(200, 100, 50)},
-        TSetCase{1, {20, 75, 78}, {"H: 20", "S: 75", "V: 78"}, Rgb(199, 99, 50)},
-        TSetCase{2, {20, 60, 49}, {"H: 20", "S: 60", "L: 49"}, Rgb(200, 100, 50)}));
+    ::testing::Values(TSetCase{0, {200, 100, 50}, {"R: 200", "G: 100", "B: 50"}, Rgb(200, 100, 50)},
+                      TSetCase{1, {20, 75, 78}, {"H: 20", "S: 75", "V: 78"}, Rgb(199, 99, 50)},
+                      TSetCase{2, {20, 60, 49}, {"H: 20", "S: 60", "L: 49"}, Rgb(200, 100, 50)}));
 
 TEST_F(Editor, SwitchingRgbToHsvPassesThroughTheIntermediateColour) {
   CreateInMode(0);
@@ -69,7 +70,8 @@ TEST_F(Editor, SwitchingRgbToHsvPassesThroughTheIntermediateColour) {
   ASSERT_EQ(Sliders(), (std::array<int, 3>{200, 150, 50}));
   std::vector<TColor> seen;
   // Connected after the window's own handler, so it sees what each move mixed.
-  for (QScrollBar *bar : {Control<QScrollBar>("sbRValue"), Control<QScrollBar>("sbGValue"), Control<QScrollBar>("sbBValue")}) {
+  for (QScrollBar *bar :
+       {Control<QScrollBar>("sbRValue"), Control<QScrollBar>("sbGValue"), Control<QScrollBar>("sbBValue")}) {
     QObject::connect(bar, &QScrollBar::valueChanged, [&] { seen.push_back(window->CurrentColor()); });
   }
   Control<QButtonGroup>("rgMixingButtons")->button(1)->click();
@@ -213,8 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TTypedCase{"14, 153, 125", true, Rgb(14, 153, 125)}, TTypedCase{"#200, 100, 50", false, 0},
                       TTypedCase{"200, 100", false, 0}, TTypedCase{"20° 75% 78%", true, Rgb(199, 99, 50)},
                       TTypedCase{"0.78, 0.39, 0.20", true, Rgb(199, 99, 51)}, TTypedCase{"200,,50", false, 0},
-                      TTypedCase{"rgb(200 100 50)", true, Rgb(200, 100, 50)}, TTypedCase{"tomato", true, Rgb(255, 99, 71)},
-                      TTypedCase{"rgb(0 0 0 / 50%)", false, 0}, TTypedCase{"", false, 0}));
+                      TTypedCase{"rgb(200 100 50)", true, Rgb(200, 100, 50)},
+                      TTypedCase{"tomato", true, Rgb(255, 99, 71)}, TTypedCase{"rgb(0 0 0 / 50%)", false, 0},
+                      TTypedCase{"", false, 0}));
 
 TEST_F(Editor, TypingIsLimitedButProgramTextsAreShownWhole) {
   Create();

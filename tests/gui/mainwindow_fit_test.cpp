@@ -39,8 +39,9 @@ TEST_F(Fit, CaptionsAndTheHotkeyHintFitInEveryLanguage) {
   std::vector<std::string> languages;
   LanguageTable().ListLanguages(languages);
   ASSERT_EQ(languages.size(), 31u);
-  std::printf("fit: language | Copy Value: width/room | hint with Alt+X; with Ctrl+Shift+Alt+F12: whole width/room, "
-              "shown\n");
+  std::printf(
+      "fit: language | Copy Value: width/room | hint with Alt+X; with Ctrl+Shift+Alt+F12: whole width/room, "
+      "shown\n");
   for (const std::string &language : languages) {
     SCOPED_TRACE(language);
     QString hintRow;
@@ -55,7 +56,9 @@ TEST_F(Fit, CaptionsAndTheHotkeyHintFitInEveryLanguage) {
       EXPECT_LE(Width(edit, edit->text()), TextRoom(edit)) << edit->text().toStdString();
       EXPECT_TRUE(whole.endsWith(key));
       EXPECT_EQ(edit->text() == whole, Width(edit, whole) <= TextRoom(edit));
-      hintRow += QStringLiteral(" | %1/%2 %3").arg(Width(edit, whole)).arg(TextRoom(edit))
+      hintRow += QStringLiteral(" | %1/%2 %3")
+                     .arg(Width(edit, whole))
+                     .arg(TextRoom(edit))
                      .arg(edit->text() == whole ? QStringLiteral("whole") : QStringLiteral("\"%1\"").arg(edit->text()));
     }
     auto *copy = Control<QPushButton>("bbCopy");
@@ -104,10 +107,11 @@ TEST_F(Fit, EveryNotationsCaptionAndWidestValueFitTheirBoxes) {
     Named<TLiveDisplay>(window.get(), "LiveDisplay")->ShowPickedColor(widestColor);
     EXPECT_EQ(label->text(), widest);
     EXPECT_LE(Width(label, widest), labelRoom) << widest.toStdString() << " beside the magnified view";
-    std::printf("fit: notation %-10s caption %d/%d | widest \"%s\": value box %d/%d, beside the view %d/%d "
-                "(%d in the plain face)\n",
-                qPrintable(caption), Width(notations, caption), TextRoom(notations), qPrintable(widest),
-                Width(edit, widest), TextRoom(edit), Width(label, widest), labelRoom, Width(edit, widest));
+    std::printf(
+        "fit: notation %-10s caption %d/%d | widest \"%s\": value box %d/%d, beside the view %d/%d "
+        "(%d in the plain face)\n",
+        qPrintable(caption), Width(notations, caption), TextRoom(notations), qPrintable(widest), Width(edit, widest),
+        TextRoom(edit), Width(label, widest), labelRoom, Width(edit, widest));
   }
 }
 

@@ -15,9 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -36,13 +36,20 @@ TEST_F(Lifecycle, ControlsSitWhereTheDesignPutsThem) {
     QRect geometry;
   };
   const TPlace places[] = {
-      {"pbColor", {8, 6, 75, 54}},          {"pbZoom", {94, 6, 101, 101}},
-      {"lbDraw", {206, 6, 177, 101}},       {"cmbDisplayType", {8, 117, 74, 21}},
-      {"edCurrentColor", {94, 117, 101, 21}}, {"bbCopy", {206, 116, 130, 23}},
-      {"bbExpand", {348, 116, 35, 23}},     {"blSplitter", {9, 149, 374, 3}},
-      {"pbPickedColor", {8, 158, 75, 54}},  {"rgMixingMode", {138, 158, 245, 37}},
-      {"sbRValue", {138, 204, 245, 11}},    {"sbGValue", {138, 225, 245, 11}},
-      {"sbBValue", {138, 246, 245, 11}},    {"pbHarmonicColors", {8, 272, 375, 33}},
+      {"pbColor", {8, 6, 75, 54}},
+      {"pbZoom", {94, 6, 101, 101}},
+      {"lbDraw", {206, 6, 177, 101}},
+      {"cmbDisplayType", {8, 117, 74, 21}},
+      {"edCurrentColor", {94, 117, 101, 21}},
+      {"bbCopy", {206, 116, 130, 23}},
+      {"bbExpand", {348, 116, 35, 23}},
+      {"blSplitter", {9, 149, 374, 3}},
+      {"pbPickedColor", {8, 158, 75, 54}},
+      {"rgMixingMode", {138, 158, 245, 37}},
+      {"sbRValue", {138, 204, 245, 11}},
+      {"sbGValue", {138, 225, 245, 11}},
+      {"sbBValue", {138, 246, 245, 11}},
+      {"pbHarmonicColors", {8, 272, 375, 33}},
       {"pbGradient", {8, 318, 375, 36}},
   };
   for (const TPlace &p : places) {
@@ -96,8 +103,9 @@ TEST_F(Lifecycle, SettingsAreWrittenOnceAtExitAsTheFirstRunFileReads) {
 }
 
 TEST_F(Lifecycle, UnshowableValuesAreWrittenBackAsTheWindowHoldsThem) {
-  Create("[Main]\r\nLanguage=English\r\nPickingArea=5\r\nZoomState=7\r\nNumberOfColours=7\r\nHotkey=0\r\n"
-         "EnableOnTop=true\r\nOther=kept\r\n");
+  Create(
+      "[Main]\r\nLanguage=English\r\nPickingArea=5\r\nZoomState=7\r\nNumberOfColours=7\r\nHotkey=0\r\n"
+      "EnableOnTop=true\r\nOther=kept\r\n");
   EXPECT_FALSE(Action("acStayOnTop")->isChecked());
   EXPECT_TRUE(Action("acZoomDisable")->isChecked());
   EXPECT_EQ(window->HotKey(), 0);
@@ -125,7 +133,8 @@ TEST_F(Lifecycle, HotkeyConflictIsReportedAtBothRegistrations) {
   ASSERT_EQ(TUserDialogs::Shown().size(), 2u);
   for (const TShownDialog &warning : TUserDialogs::Shown()) {
     EXPECT_TRUE(warning.Title.isEmpty());
-    EXPECT_TRUE(warning.Text.startsWith(QStringLiteral("The hotkey Alt+X is already assigned"))) << warning.Text.toStdString();
+    EXPECT_TRUE(warning.Text.startsWith(QStringLiteral("The hotkey Alt+X is already assigned")))
+        << warning.Text.toStdString();
   }
   EXPECT_FALSE(sampler->Registered());
 }

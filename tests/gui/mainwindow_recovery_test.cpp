@@ -38,9 +38,7 @@ protected:
     window->Recovery()->Flush();
     return QFileInfo::exists(RecoveryPath()) ? ReadAll(RecoveryPath()) : QByteArray();
   }
-  std::vector<TColor> Colors() const {
-    return {window->ColorList().begin(), window->ColorList().end()};
-  }
+  std::vector<TColor> Colors() const { return {window->ColorList().begin(), window->ColorList().end()}; }
   // What a killed run leaves: the copy, and a lock whose owner is gone.
   void LeaveCopy(const QByteArray &bytes) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(RecoveryPath()).absolutePath()));
@@ -99,7 +97,8 @@ TEST_F(Recovery, ABurstOfPicksIsCopiedWholeAndInOrder) {
   for (int i = 0; i < 1000; ++i) {
     const int picked = 999 - i;  // newest first
     EXPECT_EQ(window->ColorList().At(i), Rgb(picked & 0xFF, picked >> 8, 7)) << i;
-    EXPECT_EQ(lines[i], QByteArray::fromStdString(FormatColorListLine(Rgb(picked & 0xFF, picked >> 8, 7), "") + "\r")) << i;
+    EXPECT_EQ(lines[i], QByteArray::fromStdString(FormatColorListLine(Rgb(picked & 0xFF, picked >> 8, 7), "") + "\r"))
+        << i;
   }
 }
 
@@ -107,7 +106,7 @@ struct TLeftOverCase {
   const char *language;
   QMessageBox::StandardButton answer;
   const char *questionStart;
-  std::vector<TColor> list;       // after the start
+  std::vector<TColor> list;  // after the start
   bool copyStays;
   friend void PrintTo(const TLeftOverCase &c, std::ostream *os) {
     *os << c.language << (c.answer == QMessageBox::Yes ? " yes" : " no");
@@ -138,15 +137,22 @@ TEST_P(LeftOver, IsOfferedAtTheNextStartInTheUsersLanguage) {
   EXPECT_EQ(ReadAll(ListPath()), QByteArray("10 20 30\r\n")) << "the start-up list is never written";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, LeftOver,
-    ::testing::Values(
-        TLeftOverCase{"English", QMessageBox::Yes, "Huevane did not end normally last time.",
-                      {Rgb(0xAA, 0xBB, 0xCC), Rgb(0x10, 0x20, 0x30)}, true},
-        TLeftOverCase{"English", QMessageBox::No, "Huevane did not end normally last time.",
-                      {Rgb(0x10, 0x20, 0x30)}, false},
-        TLeftOverCase{"German", QMessageBox::Yes, "Huevane wurde beim letzten Mal nicht normal beendet.",
-                      {Rgb(0xAA, 0xBB, 0xCC), Rgb(0x10, 0x20, 0x30)}, true}));
+INSTANTIATE_TEST_SUITE_P(Answers, LeftOver,
+                         ::testing::Values(TLeftOverCase{"English",
+                                                         QMessageBox::Yes,
+                                                         "Huevane did not end normally last time.",
+                                                         {Rgb(0xAA, 0xBB, 0xCC), Rgb(0x10, 0x20, 0x30)},
+                                                         true},
+                                           TLeftOverCase{"English",
+                                                         QMessageBox::No,
+                                                         "Huevane did not end normally last time.",
+                                                         {Rgb(0x10, 0x20, 0x30)},
+                                                         false},
+                                           TLeftOverCase{"German",
+                                                         QMessageBox::Yes,
+                                                         "Huevane wurde beim letzten Mal nicht normal beendet.",
+                                                         {Rgb(0xAA, 0xBB, 0xCC), Rgb(0x10, 0x20, 0x30)},
+                                                         true}));
 
 TEST_F(Recovery, ACopyThatAnotherRunningPickerKeepsIsLeftAlone) {
   ASSERT_TRUE(QDir().mkpath(QFileInfo(RecoveryPath()).absolutePath()));

@@ -46,7 +46,8 @@ TEST_F(Scaled, EachScreenPixelIsAWholeBlockOfDevicePixelsAtEveryZoom) {
   const int row = static_cast<int>(std::lround(25 * ratio));
   // Each zoom's screen pixels across the view (33, 11, 7): a block is the stretch's
   // width rounded up to whole device pixels.
-  const std::pair<QAction *, int> zooms[] = {{Action("acZoom3x"), 33}, {Action("acZoom9x"), 11}, {Action("acZoom15x"), 7}};
+  const std::pair<QAction *, int> zooms[] = {
+      {Action("acZoom3x"), 33}, {Action("acZoom9x"), 11}, {Action("acZoom15x"), 7}};
   for (const auto &[zoom, across] : zooms) {
     SCOPED_TRACE(zoom->objectName().toStdString());
     zoom->trigger();

@@ -5,8 +5,8 @@
 #include "gui/colorlistview.h"
 #include "gui/recoverycopy.h"
 #include "lang/additionaltexts.h"
-#include "lang/mnemonics.h"
 #include "lang/guilang.h"
+#include "lang/mnemonics.h"
 #include "tests/support/files.h"
 
 #include <QAction>
@@ -41,9 +41,7 @@ protected:
   std::vector<TColor> Colors() const { return {window->ColorList().begin(), window->ColorList().end()}; }
   TColorListView *List() const { return Control<TColorListView>("lbDraw"); }
   // The key on the focused list, as a user presses it.
-  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(List(), key, modifiers);
-  }
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(List(), key, modifiers); }
   // The colour painted in the band of `index`.
   TColor Band(int index) { return PixelAt(Grab(List()->viewport()), 2, List()->BandRect(index).center().y()); }
   QByteArray Copy() {

@@ -68,7 +68,9 @@ protected:
   static TColor PixelAt(const QImage &image, int x, int y);
 
   // The settings file: Huevane.cfg in the folder unless a test gives another path.
-  QString SettingsPath() const { return settingsPath.isEmpty() ? tmp.filePath(QStringLiteral("Huevane.cfg")) : settingsPath; }
+  QString SettingsPath() const {
+    return settingsPath.isEmpty() ? tmp.filePath(QStringLiteral("Huevane.cfg")) : settingsPath;
+  }
   QString AnswersPath() const { return tmp.filePath(QStringLiteral("RememberedAnswers.ini")); }
   QString ListPath() const { return tmp.filePath(QStringLiteral("huevane.txt")); }
   QString RecoveryPath() const { return tmp.filePath(QStringLiteral("state/UnsavedColours.txt")); }

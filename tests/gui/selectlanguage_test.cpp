@@ -6,16 +6,16 @@
 #include "lang/guilang.h"
 #include "tests/support/xdisplay.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
-#include <QScrollBar>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -167,7 +167,8 @@ TEST_F(TSelectLanguage, ClosingWithoutOkChangesNothing) {
   };
   const TCase cases[] = {
       {"window frame", [](TfmSelectLanguage &d) { d.close(); }},
-      {"Escape", [](TfmSelectLanguage &d) {
+      {"Escape",
+       [](TfmSelectLanguage &d) {
          QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
          QApplication::sendEvent(&d, &escape);
        }},

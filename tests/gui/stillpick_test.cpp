@@ -33,9 +33,7 @@ namespace {
 using test::TFakePortal;
 
 // Red x, green y, blue x + y (mod 256): neighbours differ.
-TColor Pattern(int x, int y) {
-  return static_cast<TColor>((x & 0xFF) | ((y & 0xFF) << 8) | (((x + y) & 0xFF) << 16));
-}
+TColor Pattern(int x, int y) { return static_cast<TColor>((x & 0xFF) | ((y & 0xFF) << 8) | (((x + y) & 0xFF) << 16)); }
 
 QImage PatternImage(QSize size) {
   QImage image(size, QImage::Format_RGB32);
@@ -145,7 +143,8 @@ TEST_F(StillPick, ThePointerAndArrowsAimAndEnterOrAClickPicksTheExactScreenPixel
     EXPECT_EQ(window->ColorList().At(0), Pattern(aimed.x(), aimed.y()));
     EXPECT_EQ(window->CurrentColor(), Pattern(aimed.x(), aimed.y()));
     EXPECT_EQ(window->CursorColor(), Pattern(aimed.x(), aimed.y()));
-    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lbPosition"))->text(), QStringLiteral("[%1, %2]").arg(aimed.x()).arg(aimed.y()));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lbPosition"))->text(),
+              QStringLiteral("[%1, %2]").arg(aimed.x()).arg(aimed.y()));
 
     PrepareStill(PatternImage(screen * scale));
     frozen = Freeze();
@@ -199,7 +198,8 @@ TEST_F(StillPick, TheMagnifierAndTextAreTheMainWindowsViewOfThePoint) {
     mean |= static_cast<TColor>(qRound(sum / 25.0)) << (8 * channel);
   }
   EXPECT_EQ(window->ColorList().At(0), mean);
-  const QImage view = window->findChild<QWidget *>(QStringLiteral("pbZoom"))->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage view =
+      window->findChild<QWidget *>(QStringLiteral("pbZoom"))->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(view.size(), QSize(101, 101));
   EXPECT_EQ(shown.copy(QRect(box.topLeft(), view.size())), view);
 }
@@ -240,7 +240,8 @@ TEST_F(StillPick, ThePickCommandAndTheHintSayWhereTheKeyIsSet) {
     if (c.refused) bindAnswer = TPortalAnswer{TPortalAnswer::Refused, {}, {}, QStringLiteral("answered 2")};
     Create("ZoomState=2\r\n", c.shortcuts);
     QApplication::processEvents();
-    EXPECT_TRUE(window->findChild<QLineEdit *>(QStringLiteral("edCurrentColor"))->text().contains(QString::fromUtf8(c.hintHas)))
+    EXPECT_TRUE(
+        window->findChild<QLineEdit *>(QStringLiteral("edCurrentColor"))->text().contains(QString::fromUtf8(c.hintHas)))
         << window->findChild<QLineEdit *>(QStringLiteral("edCurrentColor"))->text().toStdString();
     // The Hotkeys command tells where the key is set instead of capturing one.
     TUserDialogs::Prepare({});
@@ -273,7 +274,10 @@ TEST(StillMapping, ScreenPixelsOfTheStillUnderEachScreen) {
       {"one screen", {{0, 0, 1280, 720}, {0, 0, 1280, 720}, {1280, 720}}, {10.5, 20.9}, {10, 20}, {0, 0, 1280, 720}},
       {"right of two", {{1280, 0, 1024, 768}, {0, 0, 2304, 768}, {2304, 768}}, {3, 4}, {1283, 4}, {1280, 0, 1024, 768}},
       {"scale 2", {{0, 0, 640, 360}, {0, 0, 640, 360}, {1280, 720}}, {10.5, 20.25}, {21, 40}, {0, 0, 1280, 720}},
-      {"left of the origin", {{-800, 0, 800, 600}, {-800, 0, 2080, 720}, {2080, 720}}, {799, 599}, {799, 599},
+      {"left of the origin",
+       {{-800, 0, 800, 600}, {-800, 0, 2080, 720}, {2080, 720}},
+       {799, 599},
+       {799, 599},
        {0, 0, 800, 600}},
       {"kept in the still", {{0, 0, 100, 100}, {0, 0, 100, 100}, {100, 100}}, {150, -3}, {99, 0}, {0, 0, 100, 100}},
   };

@@ -56,8 +56,8 @@ TEST(UserDialogs, SaveDialogSuffixFollowsTheChosenType) {
   });
   poll.start();
   int filter = 0;
-  const QString chosen = TUserDialogs::SaveFileName(nullptr, QString(), {"Colour List (*.txt)", "HTML (*.htm)"}, filter,
-                                                    {"txt", "htm"});
+  const QString chosen =
+      TUserDialogs::SaveFileName(nullptr, QString(), {"Colour List (*.txt)", "HTML (*.htm)"}, filter, {"txt", "htm"});
   ASSERT_TRUE(typed) << "no file dialog";
   EXPECT_EQ(filter, 1);
   EXPECT_EQ(chosen.toStdString(), dir.filePath(QStringLiteral("palette.htm")).toStdString());

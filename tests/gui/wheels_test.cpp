@@ -122,7 +122,10 @@ TEST_F(TClosesWheels, EachSegmentShowsItsColour) {
       {"brown RGB 54", brown, wkRGB, 54, {}},
       {"red RYB 54", red, wkRYB, 54, {}},
       // Saturation rounds to 0: the computed segments are all white.
-      {"near grey", Rgb(254, 254, 255), wkRGB, 6,
+      {"near grey",
+       Rgb(254, 254, 255),
+       wkRGB,
+       6,
        {Rgb(254, 254, 255), white, Rgb(255, 254, 254), white, Rgb(254, 255, 254), white}},
   };
   for (const TSegmentCase &c : cases) {
@@ -280,8 +283,7 @@ TEST_F(TClosesWheels, WheelsKeepTheirInputsAndCloseForGood) {
     const auto segments = WheelSegmentColors(w->Color(), w->NumberOfColours(), w->Kind());
     const double step = 360.0 / w->NumberOfColours();
     EXPECT_EQ(Describe(image.pixel(WheelPoint(g.Centre, 90, g.Radius * 0.8))), Describe(ToQRgb(segments[0])));
-    EXPECT_EQ(Describe(image.pixel(WheelPoint(g.Centre, 90 + step, g.Radius * 0.8))),
-              Describe(ToQRgb(segments[1])));
+    EXPECT_EQ(Describe(image.pixel(WheelPoint(g.Centre, 90 + step, g.Radius * 0.8))), Describe(ToQRgb(segments[1])));
   }
 
   first->close();

@@ -50,8 +50,8 @@ TEST(IniDocument, ParsesAndLooksUpByTheRules) {
       {"Two", "t", "<missing>"},                // the name between the brackets is not trimmed
       {" Two ", "t", "2"},
       {";hidden", "x", "<missing>"},
-      {"ONE", "Other", "<missing>"},            // the first section "One" shadows "ONE"
-      {"\xC3\xA4", "k", "<missing>"},           // non-ASCII letters match exactly only
+      {"ONE", "Other", "<missing>"},   // the first section "One" shadows "ONE"
+      {"\xC3\xA4", "k", "<missing>"},  // non-ASCII letters match exactly only
       {"\xC3\x84", "K", "upper umlaut"},
   };
   for (const Case &c : cases) {
@@ -76,8 +76,8 @@ TEST(IniDocument, ReadsIntegersAndBooleans) {
       "[Main]\nplain=42\nneg=-1\nplus=+7\nblank=\nabc=abc\nhex=$10\nhex2=0x10\ntail=12a\n"
       "float=1.5\nhuge=99999999999\nsign=-\ntrue=true\none=1\nonex=1x\nzero=0\nten=10\n");
   const std::pair<const char *, int> integers[] = {
-      {"plain", 42}, {"neg", -1}, {"plus", 7}, {"blank", 5}, {"abc", 5}, {"hex", 5},
-      {"hex2", 5},   {"tail", 5}, {"float", 5}, {"huge", 5}, {"sign", 5}, {"missing", 5},
+      {"plain", 42}, {"neg", -1}, {"plus", 7},  {"blank", 5}, {"abc", 5},  {"hex", 5},
+      {"hex2", 5},   {"tail", 5}, {"float", 5}, {"huge", 5},  {"sign", 5}, {"missing", 5},
   };
   for (const auto &[key, expected] : integers) {
     EXPECT_EQ(ini.ReadInteger("main", key, 5), expected) << key;
@@ -100,10 +100,10 @@ TEST(IniDocument, ReadsIntegersAndBooleans) {
 TEST(IniDocument, WritingKeepsWhatItDoesNotOwn) {
   TIniDocument ini(
       "; kept heading\n[Other]\nx = 1\n[main]\n; note\nhotkey=67\nUnknown=keep me\nodd line\n[Last]\ny=2\n");
-  ini.WriteInteger("Main", "Hotkey", 32856);   // updated in place, its own spelling kept
+  ini.WriteInteger("Main", "Hotkey", 32856);  // updated in place, its own spelling kept
   ini.WriteString("Main", "Language", "Eng\r\nlish");
-  ini.WriteBool("Main", "Expand", true);       // appended at the end of its section
-  ini.WriteString("New", "k", "v");            // a new section goes last
+  ini.WriteBool("Main", "Expand", true);  // appended at the end of its section
+  ini.WriteString("New", "k", "v");       // a new section goes last
   EXPECT_EQ(ini.SaveToText(),
             "; kept heading\r\n"
             "[Other]\r\nx=1\r\n\r\n"

@@ -62,7 +62,7 @@ struct Section {
 };
 
 class LanguageFile : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     QFile file(":/LANGUAGES");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -152,8 +152,8 @@ TEST_F(LanguageFile, SectionsHoldEveryKeyInOrderWithUsableValues) {
       SCOPED_TRACE(std::string(kKeys[k]));
       EXPECT_FALSE(value.empty());
       EXPECT_TRUE(value.find_first_of("\r\n") == std::string::npos);
-      EXPECT_TRUE(value.empty() || (static_cast<unsigned char>(value.front()) > 32 &&
-                                    static_cast<unsigned char>(value.back()) > 32))
+      EXPECT_TRUE(value.empty() ||
+                  (static_cast<unsigned char>(value.front()) > 32 && static_cast<unsigned char>(value.back()) > 32))
           << "blanks around the value";
       const std::size_t placeholder = value.find("%s");
       if (k == kFormatKey) {

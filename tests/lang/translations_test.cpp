@@ -42,10 +42,11 @@ const TIniDocument &AdditionalTexts() {
 
 // Languages whose script is not Latin: only these tokens may stay in Latin letters.
 constexpr std::array<std::string_view, 10> kNonLatinLanguages = {
-    "Russian", "Bulgarian", "Serbian (Cyrillic)", "Greek", "Arabic", "Thai",
-    "Chinese (Traditional)", "Chinese (Simplified)", "Japanese", "Korean"};
-constexpr std::array<std::string_view, 9> kLatinTokens = {"Huevane", "HTML", "RGB", "RYB", "OK", "%s",
-                                                          "GIMP", "CSS", "JSON"};
+    "Russian",  "Bulgarian", "Serbian (Cyrillic)",    "Greek",
+    "Arabic",   "Thai",      "Chinese (Traditional)", "Chinese (Simplified)",
+    "Japanese", "Korean"};
+constexpr std::array<std::string_view, 9> kLatinTokens = {"Huevane", "HTML", "RGB", "RYB", "OK",
+                                                          "%s",      "GIMP", "CSS", "JSON"};
 
 // The Latin letters left in `value` once the allowed tokens are taken out.
 QString StrayLatinLetters(const std::string &value) {
@@ -103,8 +104,8 @@ TEST(Translations, PlaceholdersTheNameAndFrenchSpacingKeptInBothTables) {
   EXPECT_EQ(FrenchSpacingFaults("Fermer ? Oui ; non !"), "?;!");
   EXPECT_EQ(FrenchSpacingFaults("Contraste %s:1, lu\u00A0: oui\u202F?"), "");
   EXPECT_EQ(FrenchSpacingFaults("Fermer?"), "?");
-  for (const auto &[doc, table] : {std::pair{&Languages(), "languages.ini"},
-                                   std::pair{&AdditionalTexts(), "additionaltexts.ini"}}) {
+  for (const auto &[doc, table] :
+       {std::pair{&Languages(), "languages.ini"}, std::pair{&AdditionalTexts(), "additionaltexts.ini"}}) {
     for (const TIniSection &section : doc->Sections()) {
       for (const TIniEntry &entry : section.entries) {
         if (!entry.IsPair()) continue;

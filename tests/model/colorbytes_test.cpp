@@ -10,6 +10,4 @@ TEST(ColorBytes, EveryColourSurvivesBytesAndBack) {
   }
 }
 
-TEST(ColorBytes, NoColourSplitsLikeWhite) {
-  EXPECT_EQ(ColorToBytes(clNoColor), MakeColorBytes(255, 255, 255));
-}
+TEST(ColorBytes, NoColourSplitsLikeWhite) { EXPECT_EQ(ColorToBytes(clNoColor), MakeColorBytes(255, 255, 255)); }

@@ -70,7 +70,9 @@ TEST(ColorListFormat, ReadsOneLine) {
       {"FF 80 0", TLineKind::Skipped, 0, ""},
       {"", TLineKind::Skipped, 0, ""},
       {" FF 80 00", TLineKind::Bad, 0, ""},
-      {"\xEF\xBB\xBF" "FF 80 00", TLineKind::Bad, 0, ""},
+      {"\xEF\xBB\xBF"
+       "FF 80 00",
+       TLineKind::Bad, 0, ""},
       {"FF 8G 00", TLineKind::Bad, 0, ""},
       {"FF 80 +0", TLineKind::Bad, 0, ""},
   };
@@ -95,10 +97,16 @@ TEST(ColorListFormat, ReadsTextInFileOrder) {
   } cases[] = {
       // LF, CR and CR LF line ends; a short line is skipped but still counted. The
       // last orange line has no comment, so orange has none.
-      {"FF 80 00 first\nshort\r00 00 FF Deep\r\nff 80 00\r\n\r\n", 3, 0,
-       {kOrange, kBlue, kOrange}, {{kOrange, ""}, {kBlue, "Deep"}}},
-      {"FF 80 00 one\r\n00 00 FF two\r\nXX 00 00\r\n00 00 00\r\n11 11 11\r\n", 2, 3,
-       {kOrange, kBlue}, {{kBlue, "two"}}},
+      {"FF 80 00 first\nshort\r00 00 FF Deep\r\nff 80 00\r\n\r\n",
+       3,
+       0,
+       {kOrange, kBlue, kOrange},
+       {{kOrange, ""}, {kBlue, "Deep"}}},
+      {"FF 80 00 one\r\n00 00 FF two\r\nXX 00 00\r\n00 00 00\r\n11 11 11\r\n",
+       2,
+       3,
+       {kOrange, kBlue},
+       {{kBlue, "two"}}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.text);
@@ -135,8 +143,7 @@ TEST(ColorListHtml, WritesThePageLineByLine) {
   list.Append(kOrange);
   list.Append(kBlue);
   comments.SetComment(kBlue, "Deep");
-  const std::string page =
-      ColorListHtml(list, comments, [](TColor c) { return std::to_string(c) + "#"; });
+  const std::string page = ColorListHtml(list, comments, [](TColor c) { return std::to_string(c) + "#"; });
   EXPECT_EQ(page,
             "<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"UTF-8\">\r\n"
             "<title>Huevane - Colour List</title>\r\n</head>\r\n<body>\r\n"

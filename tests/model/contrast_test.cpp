@@ -19,7 +19,7 @@ constexpr TColor Rgb(int r, int g, int b) { return TColor(r | g << 8 | b << 16);
 TEST(Contrast, PublishedRatios) {
   const struct {
     TColor fore, back;
-    double ratio;        // to two decimals
+    double ratio;  // to two decimals
     const char *text;
   } cases[] = {
       {clBlack, clWhite, 21.00, "21"},
@@ -51,12 +51,12 @@ TEST(Contrast, VerdictUsesTheUnroundedRatio) {
     TContrastVerdict verdict;  // normal AA, normal AAA, large AA, large AAA
   } cases[] = {
       {clBlack, {true, true, true, true}},
-      {Rgb(0x59, 0x59, 0x59), {true, true, true, true}},     // 7.005
-      {Rgb(0x5A, 0x5A, 0x5A), {true, false, true, true}},    // 6.90
-      {Rgb(0x76, 0x76, 0x76), {true, false, true, true}},    // 4.54
-      {Rgb(0x77, 0x77, 0x77), {false, false, true, false}},  // 4.478
-      {Rgb(0x94, 0x94, 0x94), {false, false, true, false}},  // 3.03
-      {Rgb(0x95, 0x95, 0x95), {false, false, false, false}}, // 2.995
+      {Rgb(0x59, 0x59, 0x59), {true, true, true, true}},      // 7.005
+      {Rgb(0x5A, 0x5A, 0x5A), {true, false, true, true}},     // 6.90
+      {Rgb(0x76, 0x76, 0x76), {true, false, true, true}},     // 4.54
+      {Rgb(0x77, 0x77, 0x77), {false, false, true, false}},   // 4.478
+      {Rgb(0x94, 0x94, 0x94), {false, false, true, false}},   // 3.03
+      {Rgb(0x95, 0x95, 0x95), {false, false, false, false}},  // 2.995
   };
   for (const auto &c : cases) {
     EXPECT_EQ(JudgeContrast(ContrastRatio(c.fore, clWhite)), c.verdict) << std::hex << c.fore;
@@ -69,10 +69,9 @@ TEST(Contrast, TextNeverRoundsUpToAMissedThreshold) {
     double ratio;
     const char *text;
   } cases[] = {
-      {2.9953, "2.99"}, {2.999999, "2.99"}, {3.0, "3"},     {3.004, "3"},
-      {4.4951, "4.49"}, {4.4999, "4.49"},   {4.5, "4.5"},   {6.996, "6.99"},
-      {7.0, "7"},       {7.004, "7"},       {1.014, "1.01"}, {12.346, "12.35"},
-      {20.999999999, "21"},
+      {2.9953, "2.99"}, {2.999999, "2.99"}, {3.0, "3"},           {3.004, "3"}, {4.4951, "4.49"},
+      {4.4999, "4.49"}, {4.5, "4.5"},       {6.996, "6.99"},      {7.0, "7"},   {7.004, "7"},
+      {1.014, "1.01"},  {12.346, "12.35"},  {20.999999999, "21"},
   };
   for (const auto &c : cases) EXPECT_EQ(FormatContrastRatio(c.ratio), c.text) << c.ratio;
   EXPECT_EQ(FormatContrastRatio(4.48, ","), "4,48");

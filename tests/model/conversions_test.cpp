@@ -14,17 +14,13 @@ using huevane::exact::RoundExact;
 
 namespace {
 
-TColorBytes Rgb(int r, int g, int b) {
-  return MakeColorBytes(std::uint8_t(r), std::uint8_t(g), std::uint8_t(b));
-}
+TColorBytes Rgb(int r, int g, int b) { return MakeColorBytes(std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)); }
 
 long long R100(double x) { return std::llround(x * 100); }
 
 // Cyan, magenta, yellow and black x 100, rounded.
 using Inks = std::array<long long, 4>;
-Inks R100(const TCMYK &cmyk) {
-  return {R100(cmyk.cyan), R100(cmyk.magenta), R100(cmyk.yellow), R100(cmyk.black)};
-}
+Inks R100(const TCMYK &cmyk) { return {R100(cmyk.cyan), R100(cmyk.magenta), R100(cmyk.yellow), R100(cmyk.black)}; }
 
 }  // namespace
 
@@ -32,8 +28,8 @@ TEST(Round, HalvesGoToEven) {
   const struct {
     long double x;
     std::int64_t expected;
-  } cases[] = {{0.5L, 0},   {1.5L, 2},    {2.5L, 2},     {127.5L, 128}, {254.5L, 254},
-               {-0.5L, 0},  {-1.5L, -2},  {-2.5L, -2},   {0.49999L, 0}, {-1e-30L, 0},
+  } cases[] = {{0.5L, 0},   {1.5L, 2},       {2.5L, 2},      {127.5L, 128},     {254.5L, 254},
+               {-0.5L, 0},  {-1.5L, -2},     {-2.5L, -2},    {0.49999L, 0},     {-1e-30L, 0},
                {76.5L, 76}, {76.50001L, 77}, {359.76L, 360}, {1e30L, INT64_MAX}};
   for (const auto &c : cases) EXPECT_EQ(RoundHalfEven(c.x), c.expected) << double(c.x);
 }
@@ -58,8 +54,7 @@ TEST(Conversions, WorkedColours) {
       {Rgb(255, 0, 1), {360, 100, 100}, 359.765, 1, 0.5, {255, 255, 128}, {240, 240, 120}, {0, 100, 100, 0}},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(::testing::Message() << int(c.rgb.red) << ", " << int(c.rgb.green) << ", "
-                                    << int(c.rgb.blue));
+    SCOPED_TRACE(::testing::Message() << int(c.rgb.red) << ", " << int(c.rgb.green) << ", " << int(c.rgb.blue));
     EXPECT_EQ(RGBToHSV(c.rgb), c.hsv);
     const THSL hsl = RGBToHSL(c.rgb);
     EXPECT_NEAR(hsl.hue, c.hslHue, 0.0005);
@@ -72,11 +67,11 @@ TEST(Conversions, WorkedColours) {
 }
 
 TEST(Conversions, HalvesRoundToEven) {
-  EXPECT_EQ(RGBToHSL255(Rgb(1, 0, 0)).lightness, 0);    // L = 0.5
-  EXPECT_EQ(RGBToHSL255(Rgb(3, 0, 0)).lightness, 2);    // L = 1.5
+  EXPECT_EQ(RGBToHSL255(Rgb(1, 0, 0)).lightness, 0);                     // L = 0.5
+  EXPECT_EQ(RGBToHSL255(Rgb(3, 0, 0)).lightness, 2);                     // L = 1.5
   EXPECT_EQ(RGBToHSL255(Rgb(255, 254, 254)), (THSLBytes{0, 128, 254}));  // S 127.5, L 254.5
-  EXPECT_EQ(RGBToHSV(Rgb(40, 17, 17)), (THSV{0, 58, 16}));   // S = 57.5
-  EXPECT_EQ(RGBToHSV(Rgb(200, 91, 91)), (THSV{0, 54, 78}));  // S = 54.5
+  EXPECT_EQ(RGBToHSV(Rgb(40, 17, 17)), (THSV{0, 58, 16}));               // S = 57.5
+  EXPECT_EQ(RGBToHSV(Rgb(200, 91, 91)), (THSV{0, 54, 78}));              // S = 54.5
 }
 
 // The hue, saturation and value of RGBToHSV are the exact rational values
@@ -102,9 +97,8 @@ TEST(Conversions, RGBToHSVIsExactForEveryColour) {
         const THSV expected{double(hue), double(saturation), double(RoundExact({100 * max, 255}))};
         const THSV got = RGBToHSV(Rgb(r, g, b));
         if (got != expected) {
-          FAIL() << r << ", " << g << ", " << b << " gives " << got.hue << ", " << got.saturation
-                 << ", " << got.value << " instead of " << expected.hue << ", "
-                 << expected.saturation << ", " << expected.value;
+          FAIL() << r << ", " << g << ", " << b << " gives " << got.hue << ", " << got.saturation << ", " << got.value
+                 << " instead of " << expected.hue << ", " << expected.saturation << ", " << expected.value;
         }
       }
     }
@@ -130,18 +124,13 @@ TEST(Conversions, HSLBytesAgreeWithExactArithmetic) {
             sextant = {r - g + 4 * d, d};
           }
         }
-        const Fraction hue255{85 * sextant.num + (sextant.num < 0 ? 510 * sextant.den : 0),
-                              2 * sextant.den};
-        const Fraction hue240{40 * sextant.num + (sextant.num < 0 ? 240 * sextant.den : 0),
-                              sextant.den};
+        const Fraction hue255{85 * sextant.num + (sextant.num < 0 ? 510 * sextant.den : 0), 2 * sextant.den};
+        const Fraction hue240{40 * sextant.num + (sextant.num < 0 ? 240 * sextant.den : 0), sextant.den};
         const THSLBytes got255 = RGBToHSL255(Rgb(r, g, b));
         const THSLBytes got240 = RGBToHSL240(Rgb(r, g, b));
-        const bool ok = AgreesWithExact(got255.hue, hue255) &&
-                        AgreesWithExact(got255.saturation, saturation) &&
-                        AgreesWithExact(got255.lightness, {max + min, 2}) &&
-                        AgreesWithExact(got240.hue, hue240) &&
-                        AgreesWithExact(got240.saturation,
-                                        {saturation.num * 240, saturation.den * 255}) &&
+        const bool ok = AgreesWithExact(got255.hue, hue255) && AgreesWithExact(got255.saturation, saturation) &&
+                        AgreesWithExact(got255.lightness, {max + min, 2}) && AgreesWithExact(got240.hue, hue240) &&
+                        AgreesWithExact(got240.saturation, {saturation.num * 240, saturation.den * 255}) &&
                         AgreesWithExact(got240.lightness, {(max + min) * 240, 2 * 255});
         if (!ok) FAIL() << r << ", " << g << ", " << b;
       }
@@ -154,18 +143,15 @@ TEST(Conversions, HSVToRGBWorkedValues) {
     THSV hsv;
     TColorBytes expected;
   } cases[] = {
-      {{20, 75, 78}, Rgb(199, 99, 50)},    // (200, 100, 50) does not survive whole HSV numbers
-      {{0, 25, 40}, Rgb(102, 77, 77)},     // 255 * 0.3 sits at 76.5; the steps put it above
-      {{360, 50, 50}, Rgb(128, 64, 64)},   // 360 is the same as 0
-      {{0, 50, 50}, Rgb(128, 64, 64)},
-      {{0, 0, 50}, Rgb(128, 128, 128)},    // no saturation: grey of Round(255 v)
-      {{120, 100, 100}, Rgb(0, 255, 0)},
-      {{300, 100, 100}, Rgb(255, 0, 255)},
-      {{-60, 100, 100}, Rgb(255, 0, 0)},   // a sector outside 0..5 reads as sector 0
+      {{20, 75, 78}, Rgb(199, 99, 50)},   // (200, 100, 50) does not survive whole HSV numbers
+      {{0, 25, 40}, Rgb(102, 77, 77)},    // 255 * 0.3 sits at 76.5; the steps put it above
+      {{360, 50, 50}, Rgb(128, 64, 64)},  // 360 is the same as 0
+      {{0, 50, 50}, Rgb(128, 64, 64)},   {{0, 0, 50}, Rgb(128, 128, 128)},  // no saturation: grey of Round(255 v)
+      {{120, 100, 100}, Rgb(0, 255, 0)}, {{300, 100, 100}, Rgb(255, 0, 255)},
+      {{-60, 100, 100}, Rgb(255, 0, 0)},  // a sector outside 0..5 reads as sector 0
   };
   for (const auto &c : cases) {
-    EXPECT_EQ(HSVToRGB(c.hsv), c.expected) << c.hsv.hue << ", " << c.hsv.saturation << ", "
-                                           << c.hsv.value;
+    EXPECT_EQ(HSVToRGB(c.hsv), c.expected) << c.hsv.hue << ", " << c.hsv.saturation << ", " << c.hsv.value;
   }
 }
 
@@ -174,9 +160,12 @@ TEST(Conversions, HSLToRGBWorkedValues) {
     double h, s, l;
     TColorBytes expected;
   } cases[] = {
-      {20, 60, 49, Rgb(200, 100, 50)}, {120, 100, 25, Rgb(0, 128, 0)},
-      {360, 100, 50, Rgb(255, 0, 0)},  {0, 100, 50, Rgb(255, 0, 0)},
-      {0, 0, 50, Rgb(128, 128, 128)},  {0, 0, 30, Rgb(76, 76, 76)},  // grey: Round(255 l)
+      {20, 60, 49, Rgb(200, 100, 50)},
+      {120, 100, 25, Rgb(0, 128, 0)},
+      {360, 100, 50, Rgb(255, 0, 0)},
+      {0, 100, 50, Rgb(255, 0, 0)},
+      {0, 0, 50, Rgb(128, 128, 128)},
+      {0, 0, 30, Rgb(76, 76, 76)},  // grey: Round(255 l)
       {0, 50, 20, Rgb(77, 25, 25)},
       // The steps give one level more in blue for 360 than for 0 here: the
       // exact value is a half, and h - 1/3 lands just below 2/3.
@@ -201,8 +190,7 @@ TEST(Conversions, WholePositionsAgreeWithExactArithmetic) {
         const std::int64_t p = 255 * (100 - s) * v * 60;
         const std::int64_t q = 255 * (6000 - f * s) * v;
         const std::int64_t t = 255 * (6000 - (60 - f) * s) * v;
-        const std::int64_t channels[6][3] = {{vv, t, p}, {q, vv, p}, {p, vv, t},
-                                             {p, q, vv}, {t, p, vv}, {vv, p, q}};
+        const std::int64_t channels[6][3] = {{vv, t, p}, {q, vv, p}, {p, vv, t}, {p, q, vv}, {t, p, vv}, {vv, p, q}};
         const std::int64_t *e = s == 0 ? nullptr : channels[sector];
         const TColorBytes got = HSVToRGB({double(h), double(s), double(v)});
         const std::int64_t grey = 255 * v * 6000;

@@ -32,7 +32,7 @@ TEST(ReadCssColor, ReadableForms) {
       {"rgb( 200   100\t50 /1.0 )", Rgb(200, 100, 50)},
       {"rgb(0.5 1.49 254.5)", Rgb(1, 1, 255)},
       {"rgb(10%, 50%, 100%)", Rgb(26, 128, 255)},  // 25.5 and 127.5 round up
-      {"rgb(10% 127 100%)", Rgb(26, 127, 255)},     // the space syntax mixes them
+      {"rgb(10% 127 100%)", Rgb(26, 127, 255)},    // the space syntax mixes them
       {"rgb(2e2 1e2 5e1)", Rgb(200, 100, 50)},
       {"rgb(+200 100.0 .5e2)", Rgb(200, 100, 50)},
       // hsl(): CSS's examples and every angle unit, hue wrapping both ways.
@@ -69,17 +69,42 @@ TEST(ReadCssColor, ReadableForms) {
 
 TEST(ReadCssColor, RefusedTexts) {
   const char *cases[] = {
-      "#ab",  "#abcde", "#abc8", "#c8643280", "#ggg",                 // length, alpha, digits
-      "transparent", "currentcolor", "notacolour", "",                // names
-      "rgb(256 0 0)", "rgb(-1 0 0)", "rgb(101% 0% 0%)",               // out of range
-      "rgb(200, 100%, 50)",                                           // legacy mixes no kinds
-      "rgb(200 100 50 / 0.5)", "rgba(200, 100, 50, 99%)", "rgb(0 0 0 / 0)",  // translucent
-      "rgb(200, 100 50)", "rgb(200 100, 50)", "rgb(200 100 50 /)", "rgb(200 100)",
-      "rgb(200 100 50 60)", "rgb(200px 100 50)", "rgb(none 0 0)", "rgb (200 100 50)",
-      "rgb(200 100 50", "rgb(200 100 50))", "rgb(200 100 50) x",
-      "hsl(120 100 50)", "hsl(120deg 101% 50%)", "hsl(120 100% -1%)", "hsl(120px 100% 50%)",
-      "oklch(62.8% 0.2577 29.23, 1)", "oklch(101% 0 0)", "oklch(1.1 0 0)", "oklch(50% -0.1 0)",
-      "oklch(70% 0.4 150)",   // far outside sRGB
+      "#ab",
+      "#abcde",
+      "#abc8",
+      "#c8643280",
+      "#ggg",  // length, alpha, digits
+      "transparent",
+      "currentcolor",
+      "notacolour",
+      "",  // names
+      "rgb(256 0 0)",
+      "rgb(-1 0 0)",
+      "rgb(101% 0% 0%)",     // out of range
+      "rgb(200, 100%, 50)",  // legacy mixes no kinds
+      "rgb(200 100 50 / 0.5)",
+      "rgba(200, 100, 50, 99%)",
+      "rgb(0 0 0 / 0)",  // translucent
+      "rgb(200, 100 50)",
+      "rgb(200 100, 50)",
+      "rgb(200 100 50 /)",
+      "rgb(200 100)",
+      "rgb(200 100 50 60)",
+      "rgb(200px 100 50)",
+      "rgb(none 0 0)",
+      "rgb (200 100 50)",
+      "rgb(200 100 50",
+      "rgb(200 100 50))",
+      "rgb(200 100 50) x",
+      "hsl(120 100 50)",
+      "hsl(120deg 101% 50%)",
+      "hsl(120 100% -1%)",
+      "hsl(120px 100% 50%)",
+      "oklch(62.8% 0.2577 29.23, 1)",
+      "oklch(101% 0 0)",
+      "oklch(1.1 0 0)",
+      "oklch(50% -0.1 0)",
+      "oklch(70% 0.4 150)",  // far outside sRGB
       "oklch(50% 0.1 20 / 50%)",
       "rgb(1e99 0 0)",
   };

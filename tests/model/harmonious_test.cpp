@@ -18,19 +18,18 @@ TEST(HarmoniousColors, CellTables) {
     std::array<TColor, kHarmoniousCount> cells;
   } cases[] = {
       {Rgb(200, 100, 50),
-       {Rgb(66, 33, 16), Rgb(133, 66, 33), Rgb(200, 100, 50), Rgb(218, 151, 118),
-        Rgb(236, 203, 186), Rgb(117, 117, 117), Rgb(27, 77, 102), Rgb(55, 155, 205),
-        Rgb(155, 205, 230), Rgb(50, 100, 25), Rgb(100, 200, 50), Rgb(177, 227, 152)}},
+       {Rgb(66, 33, 16), Rgb(133, 66, 33), Rgb(200, 100, 50), Rgb(218, 151, 118), Rgb(236, 203, 186),
+        Rgb(117, 117, 117), Rgb(27, 77, 102), Rgb(55, 155, 205), Rgb(155, 205, 230), Rgb(50, 100, 25),
+        Rgb(100, 200, 50), Rgb(177, 227, 152)}},
       {Rgb(255, 0, 0),
-       {Rgb(85, 0, 0), Rgb(170, 0, 0), Rgb(255, 0, 0), Rgb(255, 85, 85), Rgb(255, 170, 170),
-        Rgb(54, 54, 54), Rgb(0, 127, 127), Rgb(0, 255, 255), Rgb(127, 255, 255), Rgb(0, 127, 0),
-        Rgb(0, 255, 0), Rgb(127, 255, 127)}},
+       {Rgb(85, 0, 0), Rgb(170, 0, 0), Rgb(255, 0, 0), Rgb(255, 85, 85), Rgb(255, 170, 170), Rgb(54, 54, 54),
+        Rgb(0, 127, 127), Rgb(0, 255, 255), Rgb(127, 255, 255), Rgb(0, 127, 0), Rgb(0, 255, 0), Rgb(127, 255, 127)}},
       {kBlack,
-       {kBlack, kBlack, kBlack, Rgb(85, 85, 85), Rgb(170, 170, 170), kBlack, Rgb(127, 127, 127),
-        kWhite, kWhite, kBlack, kBlack, Rgb(127, 127, 127)}},
+       {kBlack, kBlack, kBlack, Rgb(85, 85, 85), Rgb(170, 170, 170), kBlack, Rgb(127, 127, 127), kWhite, kWhite, kBlack,
+        kBlack, Rgb(127, 127, 127)}},
       {kWhite,
-       {Rgb(85, 85, 85), Rgb(170, 170, 170), kWhite, kWhite, kWhite, kWhite, kBlack, kBlack,
-        Rgb(127, 127, 127), Rgb(127, 127, 127), kWhite, kWhite}},
+       {Rgb(85, 85, 85), Rgb(170, 170, 170), kWhite, kWhite, kWhite, kWhite, kBlack, kBlack, Rgb(127, 127, 127),
+        Rgb(127, 127, 127), kWhite, kWhite}},
   };
   for (const auto &c : cases) {
     const auto cells = HarmoniousColors(c.color);
@@ -45,11 +44,11 @@ TEST(HarmoniousColors, DominantChannel) {
   const struct {
     TColor color, exchanged;
   } cases[] = {
-      {Rgb(30, 30, 200), Rgb(200, 30, 30)},    // blue: red and blue swap
-      {Rgb(10, 200, 30), Rgb(10, 30, 200)},    // green: green and blue swap
-      {Rgb(255, 255, 0), Rgb(255, 0, 255)},    // red = green: third rule
-      {Rgb(255, 0, 255), Rgb(0, 255, 255)},    // red = blue: second rule
-      {Rgb(0, 255, 255), Rgb(255, 255, 0)},    // blue = green: first rule
+      {Rgb(30, 30, 200), Rgb(200, 30, 30)},  // blue: red and blue swap
+      {Rgb(10, 200, 30), Rgb(10, 30, 200)},  // green: green and blue swap
+      {Rgb(255, 255, 0), Rgb(255, 0, 255)},  // red = green: third rule
+      {Rgb(255, 0, 255), Rgb(0, 255, 255)},  // red = blue: second rule
+      {Rgb(0, 255, 255), Rgb(255, 255, 0)},  // blue = green: first rule
       {Rgb(100, 100, 100), Rgb(100, 100, 100)},
   };
   for (const auto &c : cases) EXPECT_EQ(HarmoniousColors(c.color)[10], c.exchanged) << std::hex << c.color;
@@ -69,10 +68,8 @@ TEST(HarmoniousColors, CellTwoKeepsTheWholeValue) {
 // The grey needs extended precision: plain doubles give 254 for white.
 TEST(HarmoniousColors, GreyOfPureGreys) {
   for (int v = 0; v < 256; ++v) {
-    const bool oneLess = v == 55 || v == 110 || v == 115 || v == 171 || v == 179 || v == 219 ||
-                         v == 220 || v == 230;
-    EXPECT_EQ(GreyLevel({std::uint8_t(v), std::uint8_t(v), std::uint8_t(v)}), oneLess ? v - 1 : v)
-        << v;
+    const bool oneLess = v == 55 || v == 110 || v == 115 || v == 171 || v == 179 || v == 219 || v == 220 || v == 230;
+    EXPECT_EQ(GreyLevel({std::uint8_t(v), std::uint8_t(v), std::uint8_t(v)}), oneLess ? v - 1 : v) << v;
   }
 }
 

@@ -31,7 +31,7 @@ TState StateOf(const TColorList &list, const TComments &comments) {
 }
 
 class ListHistory : public ::testing::Test {
- protected:
+protected:
   TState State() const { return StateOf(list, comments); }
 
   TColorList list;
@@ -52,8 +52,14 @@ TEST_F(ListHistory, EveryChangeUndoesAndRedoesThroughTheSameStates) {
       {"pick", [&] { history.InsertTop(kRed); }, {TListChange::Removed, 0}, {TListChange::Inserted, 0}},
       {"pick", [&] { history.InsertTop(kGreen); }, {TListChange::Removed, 0}, {TListChange::Inserted, 0}},
       {"pick", [&] { history.InsertTop(kBlue); }, {TListChange::Removed, 0}, {TListChange::Inserted, 0}},
-      {"new comment", [&] { history.SetComment(kGreen, "leaf"); }, {TListChange::Relabelled}, {TListChange::Relabelled}},
-      {"changed comment", [&] { history.SetComment(kGreen, ""); }, {TListChange::Relabelled}, {TListChange::Relabelled}},
+      {"new comment",
+       [&] { history.SetComment(kGreen, "leaf"); },
+       {TListChange::Relabelled},
+       {TListChange::Relabelled}},
+      {"changed comment",
+       [&] { history.SetComment(kGreen, ""); },
+       {TListChange::Relabelled},
+       {TListChange::Relabelled}},
       {"delete in the middle", [&] { history.Delete(1); }, {TListChange::Inserted, 1}, {TListChange::Removed, 1}},
       {"clear", [&] { history.Clear(); }, {TListChange::Replaced}, {TListChange::Replaced}},
       {"open",

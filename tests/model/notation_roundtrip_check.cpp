@@ -1,7 +1,7 @@
 // Every one of the 2^24 colours through each notation's text and back: the text read
 // back must give a colour that writes the same text (the exact colour for HTML, HEX,
-// RGB, rgb() and hsl(); any colour for oklch()). Prints the counts and the time; the exit status is the number of notations
-// that failed.
+// RGB, rgb() and hsl(); any colour for oklch()). Prints the counts and the time; the exit status is the number of
+// notations that failed.
 
 #include "model/notations.h"
 
@@ -49,9 +49,15 @@ std::uint64_t CheckSlice(const TCheck &check, TColor first, TColor step, TColor 
 
 int main(int argc, char *argv[]) {
   const TCheck checks[] = {
-      {ntHtml, ".", SameColor},   {ntRgb, ".", SameColor},    {ntHex, ".", SameColor},
-      {ntRgb01, ".", SameText},   {ntRgb01, ",", SameText},   {ntHsv, ".", SameText},
-      {ntHsl, ".", SameText},     {ntCmyk, ".", SameText},    {ntCssRgb, ".", SameColor},
+      {ntHtml, ".", SameColor},
+      {ntRgb, ".", SameColor},
+      {ntHex, ".", SameColor},
+      {ntRgb01, ".", SameText},
+      {ntRgb01, ",", SameText},
+      {ntHsv, ".", SameText},
+      {ntHsl, ".", SameText},
+      {ntCmyk, ".", SameText},
+      {ntCssRgb, ".", SameColor},
       {ntCssHsl, ".", SameColor},
       // Four decimals of chroma do not tell every colour apart: oklch() need only read.
       // The slowest by far, so only when named: notation_roundtrip_check oklch.
@@ -80,7 +86,8 @@ int main(int argc, char *argv[]) {
       ++failed;
       for (TColor e : examples) {
         if (e != 0) {
-          std::printf("  for example #%06X: %s\n", e, FormatColorText(e, check.notation, true, check.separator).c_str());
+          std::printf("  for example #%06X: %s\n", e,
+                      FormatColorText(e, check.notation, true, check.separator).c_str());
           break;
         }
       }

@@ -18,22 +18,22 @@ TEST(FormatColorText, NineNotationsOfWorkedColours) {
     const char *texts[kNotationCount];
   } cases[] = {
       {Rgb(200, 100, 50),
-       {"#C86432", "200, 100, 50", "0.78, 0.39, 0.20", "0xC86432", "20° 75% 78%", "20°, 60%, 49%",
-        "14, 153, 125", "13, 144, 118", "0 50 75 22"}},
+       {"#C86432", "200, 100, 50", "0.78, 0.39, 0.20", "0xC86432", "20° 75% 78%", "20°, 60%, 49%", "14, 153, 125",
+        "13, 144, 118", "0 50 75 22"}},
       {Rgb(255, 0, 0),
-       {"#FF0000", "255, 0, 0", "1.00, 0.00, 0.00", "0xFF0000", "0° 100% 100%", "0°, 100%, 50%",
-        "0, 255, 128", "0, 240, 120", "0 100 100 0"}},
+       {"#FF0000", "255, 0, 0", "1.00, 0.00, 0.00", "0xFF0000", "0° 100% 100%", "0°, 100%, 50%", "0, 255, 128",
+        "0, 240, 120", "0 100 100 0"}},
       {Rgb(0, 0, 0),
-       {"#000000", "0, 0, 0", "0.00, 0.00, 0.00", "0x000000", "0° 0% 0%", "0°, 0%, 0%", "0, 0, 0",
-        "0, 0, 0", "0 0 0 100"}},
+       {"#000000", "0, 0, 0", "0.00, 0.00, 0.00", "0x000000", "0° 0% 0%", "0°, 0%, 0%", "0, 0, 0", "0, 0, 0",
+        "0 0 0 100"}},
       // Hues just below 360 round up to 360.
       {Rgb(255, 0, 1),
-       {"#FF0001", "255, 0, 1", "1.00, 0.00, 0.00", "0xFF0001", "360° 100% 100%",
-        "360°, 100%, 50%", "255, 255, 128", "240, 240, 120", "0 100 100 0"}},
+       {"#FF0001", "255, 0, 1", "1.00, 0.00, 0.00", "0xFF0001", "360° 100% 100%", "360°, 100%, 50%", "255, 255, 128",
+        "240, 240, 120", "0 100 100 0"}},
       // HEX keeps the red-first order, not the blue-first order of the value.
       {Rgb(0x12, 0x34, 0x56),
-       {"#123456", "18, 52, 86", "0.07, 0.20, 0.34", "0x123456", "210° 79% 34%",
-        "210°, 65%, 20%", "149, 167, 52", "140, 157, 49", "79 40 0 66"}},
+       {"#123456", "18, 52, 86", "0.07, 0.20, 0.34", "0x123456", "210° 79% 34%", "210°, 65%, 20%", "149, 167, 52",
+        "140, 157, 49", "79 40 0 66"}},
   };
   for (const auto &c : cases) {
     for (int n = 0; n < kNotationCount; ++n) {
@@ -99,29 +99,29 @@ TEST(ParseTypedColor, UnreadableTexts) {
   const char *cases[] = {
       "",
       "   ",
-      "0x#C86432",         // prefixes in the wrong order
-      "#200, 100, 50",     // prefixed, not six hex digits
-      "#C8643",            // five digits
-      "C864321",           // seven
+      "0x#C86432",      // prefixes in the wrong order
+      "#200, 100, 50",  // prefixed, not six hex digits
+      "#C8643",         // five digits
+      "C864321",        // seven
       "#C8643G",
-      "200, 100",          // two numbers
-      "200,,50",           // empty middle item
-      "200, 100, 50,",     // empty last item
+      "200, 100",       // two numbers
+      "200,,50",        // empty middle item
+      "200, 100, 50,",  // empty last item
       ",200, 100, 50",
-      "300, 0, 0",         // outside 0..255
+      "300, 0, 0",  // outside 0..255
       "-1, 0, 0",
       "99999999999999999999, 0, 0",
-      "$FF, 0, 0",         // no other integer forms
+      "$FF, 0, 0",  // no other integer forms
       "1e2, 0, 0",
       "+, 0, 0",
-      "\"200, 100, 50\"",  // one quoted item holding commas
-      "\"200\"\"\", 1, 2", // "" inside a quote is a quote character
-      "\"200, 1, 2",       // unterminated quote runs to the end
+      "\"200, 100, 50\"",   // one quoted item holding commas
+      "\"200\"\"\", 1, 2",  // "" inside a quote is a quote character
+      "\"200, 1, 2",        // unterminated quote runs to the end
       "# C86432",
-      "20° 75%",           // the notations that round, short or out of range
+      "20° 75%",  // the notations that round, short or out of range
       "361° 75% 78%",
       "20° 101% 78%",
-      "20°, 75% 78%",      // HSL's commas and HSB's blanks mixed
+      "20°, 75% 78%",  // HSL's commas and HSB's blanks mixed
       "20° 75 78%",
       "0 50 75 101",
       "0 50 75 22 1",

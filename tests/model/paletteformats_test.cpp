@@ -29,8 +29,10 @@ std::vector<TColor> Colors(const TColorList &list) { return {list.begin(), list.
 }  // namespace
 
 TEST(GimpPalette, WritesGimpsOwnForm) {
-  const TPalette p = Make({{Rgb(200, 100, 50), "Header background"}, {Rgb(0, 8, 255), nullptr},
-                           {Rgb(200, 100, 50), nullptr}, {Rgb(1, 2, 3), "two\r\nlines\tand a tab"}});
+  const TPalette p = Make({{Rgb(200, 100, 50), "Header background"},
+                           {Rgb(0, 8, 255), nullptr},
+                           {Rgb(200, 100, 50), nullptr},
+                           {Rgb(1, 2, 3), "two\r\nlines\tand a tab"}});
   EXPECT_EQ(GimpPaletteText(p.list, p.comments, "Site"),
             "GIMP Palette\n"
             "Name: Site\n"
@@ -59,11 +61,14 @@ TEST(GimpPalette, ReadsEntriesSkipsTheRestStopsAtABadLine) {
     std::size_t badLine;
   } cases[] = {
       {"GIMP Palette\r\nName: x\r\nColumns: 16\r\n#\r\n# a remark\r\n\r\n  255 128   0\tOrange\r\n0 0 255\r\n",
-       {Rgb(255, 128, 0), Rgb(0, 0, 255)}, 0},
-      {"GIMP Palette\n1 2 3\t\t\tlabel after tabs\n4\t5 6 label after a blank\n7 8 9", {Rgb(1, 2, 3), Rgb(4, 5, 6), Rgb(7, 8, 9)}, 0},
+       {Rgb(255, 128, 0), Rgb(0, 0, 255)},
+       0},
+      {"GIMP Palette\n1 2 3\t\t\tlabel after tabs\n4\t5 6 label after a blank\n7 8 9",
+       {Rgb(1, 2, 3), Rgb(4, 5, 6), Rgb(7, 8, 9)},
+       0},
       {"GIMP Palette\n1 2 3\n256 0 0\n4 5 6\n", {Rgb(1, 2, 3)}, 3},  // out of range
-      {"GIMP Palette\n1 2 3\n1 2\n", {Rgb(1, 2, 3)}, 3},              // two numbers
-      {"GIMP Palette\n1 2 3x\n", {}, 2},                              // label not set off
+      {"GIMP Palette\n1 2 3\n1 2\n", {Rgb(1, 2, 3)}, 3},             // two numbers
+      {"GIMP Palette\n1 2 3x\n", {}, 2},                             // label not set off
       {"GIMP Palette\n1,2,3\n", {}, 2},
       {"GIMP Palette\n-1 2 3\n", {}, 2},
       {"GIMP Palette\nRed 255 0 0\n", {}, 2},
@@ -85,11 +90,11 @@ TEST(GimpPalette, LabelsBecomeCommentsByTheListsRules) {
   ParseGimpPalette(
       "GIMP Palette\n"
       "255 128   0\t  Orange  \n"
-      "  0   0 255\t#0000ff\n"     // its own hex, any case: no comment
-      "  1   1   1\t#FFFFFF\n"     // someone else's hex: a comment
-      "255 128   0\tLater\n"       // the last line of a colour wins...
+      "  0   0 255\t#0000ff\n"  // its own hex, any case: no comment
+      "  1   1   1\t#FFFFFF\n"  // someone else's hex: a comment
+      "255 128   0\tLater\n"    // the last line of a colour wins...
       "  2   2   2\tGrey\n"
-      "  2   2   2\n",             // ...even without a label
+      "  2   2   2\n",  // ...even without a label
       list, comments);
   EXPECT_EQ(list.Count(), 6u);
   EXPECT_EQ(comments.GetComment(Rgb(255, 128, 0)), "Later");
@@ -124,10 +129,10 @@ TEST(CssProperties, NamesFromComments) {
       {Rgb(200, 100, 50), "Header Background!"},
       {Rgb(1, 1, 1), "--Header  background--"},  // same name: numbered
       {Rgb(2, 2, 2), "header-background-2"},     // taken by the numbering already
-      {Rgb(3, 3, 3), nullptr},                    // no comment: its position
-      {Rgb(4, 4, 4), "2nd accent"},               // a digit first
-      {Rgb(5, 5, 5), "Grün € blue"},              // non-ASCII letters are gaps
-      {Rgb(6, 6, 6), "Color 4"},                  // collides with a position name
+      {Rgb(3, 3, 3), nullptr},                   // no comment: its position
+      {Rgb(4, 4, 4), "2nd accent"},              // a digit first
+      {Rgb(5, 5, 5), "Grün € blue"},             // non-ASCII letters are gaps
+      {Rgb(6, 6, 6), "Color 4"},                 // collides with a position name
       {Rgb(7, 7, 7), "color-4"},
   });
   EXPECT_EQ(CssPropertiesText(p.list, p.comments),
@@ -145,14 +150,16 @@ TEST(CssProperties, NamesFromComments) {
 }
 
 TEST(JsonPalette, EntriesAndEscapes) {
-  const TPalette p = Make({{Rgb(200, 100, 50), "Sky \"blue\" \\ \t\n\x01 Grün"}, {Rgb(0, 0, 0), nullptr},
+  const TPalette p = Make({{Rgb(200, 100, 50), "Sky \"blue\" \\ \t\n\x01 Grün"},
+                           {Rgb(0, 0, 0), nullptr},
                            {Rgb(1, 2, 3), "bad \xFF\xC3 byte \xED\xA0\x80"}});
-  EXPECT_EQ(JsonPaletteText(p.list, p.comments),
-            "[\n"
-            "  {\"hex\": \"#C86432\", \"rgb\": [200, 100, 50], \"comment\": \"Sky \\\"blue\\\" \\\\ \\t\\n\\u0001 Grün\"},\n"
-            "  {\"hex\": \"#000000\", \"rgb\": [0, 0, 0], \"comment\": \"\"},\n"
-            "  {\"hex\": \"#010203\", \"rgb\": [1, 2, 3], \"comment\": \"bad \xEF\xBF\xBD\xEF\xBF\xBD byte "
-            "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"}\n"
-            "]\n");
+  EXPECT_EQ(
+      JsonPaletteText(p.list, p.comments),
+      "[\n"
+      "  {\"hex\": \"#C86432\", \"rgb\": [200, 100, 50], \"comment\": \"Sky \\\"blue\\\" \\\\ \\t\\n\\u0001 Grün\"},\n"
+      "  {\"hex\": \"#000000\", \"rgb\": [0, 0, 0], \"comment\": \"\"},\n"
+      "  {\"hex\": \"#010203\", \"rgb\": [1, 2, 3], \"comment\": \"bad \xEF\xBF\xBD\xEF\xBF\xBD byte "
+      "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"}\n"
+      "]\n");
   EXPECT_EQ(JsonPaletteText({}, {}), "[]\n");
 }

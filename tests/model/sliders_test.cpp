@@ -46,6 +46,4 @@ TEST(Sliders, HueOf360) {
   EXPECT_EQ(MixSliderColor(mmHSL, 360, 50, 20), Rgb(77, 25, 26));
 }
 
-TEST(Sliders, RgbTakesLowBytes) {
-  EXPECT_EQ(MixSliderColor(mmRGB, 256 + 1, 2, 3), Rgb(1, 2, 3));
-}
+TEST(Sliders, RgbTakesLowBytes) { EXPECT_EQ(MixSliderColor(mmRGB, 256 + 1, 2, 3), Rgb(1, 2, 3)); }

@@ -13,12 +13,12 @@ TColorBytes Bytes(TColor c) { return ColorToBytes(c); }
 
 TEST(Wheel, SixSegmentsOfRed) {
   const TColor red = Rgb(255, 0, 0);
-  EXPECT_EQ(WheelSegmentColors(Bytes(red), 6, wkRGB),
-            (std::vector<TColor>{red, Rgb(255, 255, 0), Rgb(0, 255, 0), Rgb(0, 255, 255),
-                                 Rgb(0, 0, 255), Rgb(255, 0, 255)}));
-  EXPECT_EQ(WheelSegmentColors(Bytes(red), 6, wkRYB),
-            (std::vector<TColor>{red, Rgb(255, 128, 0), Rgb(255, 255, 0), Rgb(0, 255, 0),
-                                 Rgb(0, 0, 255), Rgb(255, 0, 255)}));
+  EXPECT_EQ(
+      WheelSegmentColors(Bytes(red), 6, wkRGB),
+      (std::vector<TColor>{red, Rgb(255, 255, 0), Rgb(0, 255, 0), Rgb(0, 255, 255), Rgb(0, 0, 255), Rgb(255, 0, 255)}));
+  EXPECT_EQ(
+      WheelSegmentColors(Bytes(red), 6, wkRYB),
+      (std::vector<TColor>{red, Rgb(255, 128, 0), Rgb(255, 255, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 0, 255)}));
 }
 
 // The RGB triad segments are channel rotations, not HSV round trips.
@@ -39,8 +39,8 @@ TEST(Wheel, RgbTriadIsTheChannelRotation) {
 TEST(Wheel, SaturationRoundingToZeroGivesNeutralSegments) {
   const auto segments = WheelSegmentColors(Bytes(Rgb(254, 254, 255)), 6, wkRGB);
   const TColor white = Rgb(255, 255, 255);
-  EXPECT_EQ(segments, (std::vector<TColor>{Rgb(254, 254, 255), white, Rgb(255, 254, 254), white,
-                                           Rgb(254, 255, 254), white}));
+  EXPECT_EQ(segments,
+            (std::vector<TColor>{Rgb(254, 254, 255), white, Rgb(255, 254, 254), white, Rgb(254, 255, 254), white}));
   for (TColor c : WheelSegmentColors(Bytes(Rgb(254, 254, 255)), 18, wkRYB)) {
     if (c != Rgb(254, 254, 255)) {
       EXPECT_EQ(c, white);
@@ -60,8 +60,7 @@ TEST(Wheel, NeutralColoursAndCounts) {
 TEST(Wheel, HueMappings) {
   const struct {
     double rgb, ryb;
-  } cases[] = {{0, 0}, {30, 60}, {60, 120}, {90, 150}, {120, 180}, {180, 210},
-               {240, 240}, {300, 300}, {360, 360}};
+  } cases[] = {{0, 0}, {30, 60}, {60, 120}, {90, 150}, {120, 180}, {180, 210}, {240, 240}, {300, 300}, {360, 360}};
   for (const auto &c : cases) {
     EXPECT_DOUBLE_EQ(RgbHueToRyb(c.rgb), c.ryb) << c.rgb;
     EXPECT_DOUBLE_EQ(RybHueToRgb(c.ryb), c.rgb) << c.ryb;
@@ -72,7 +71,6 @@ TEST(Wheel, HueMappings) {
 // The segments step around the RYB circle: red's bottom segment is green.
 TEST(Wheel, RybComplementOfRedIsGreen) {
   for (int count : {6, 18, 36, 54}) {
-    EXPECT_EQ(WheelSegmentColors(Bytes(Rgb(255, 0, 0)), count, wkRYB)[count / 2], Rgb(0, 255, 0))
-        << count;
+    EXPECT_EQ(WheelSegmentColors(Bytes(Rgb(255, 0, 0)), count, wkRYB)[count / 2], Rgb(0, 255, 0)) << count;
   }
 }

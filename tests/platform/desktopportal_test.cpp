@@ -54,8 +54,8 @@ QVariant Structure(const std::function<void(QDBusArgument &)> &fill) {
 
 TEST(DesktopPortalBus, PickColorTakesOnlyThreeDoubles) {
   QProcess daemon;
-  daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                QStringLiteral("--print-address=1")});
+  daemon.start(QStringLiteral("dbus-daemon"),
+               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
   if (!daemon.waitForStarted(5000) || !daemon.waitForReadyRead(5000)) GTEST_SKIP() << "no dbus-daemon";
   const QByteArray address = daemon.readLine().trimmed();
   qputenv("DBUS_SESSION_BUS_ADDRESS", address);

@@ -38,8 +38,8 @@ TEST_F(PickerProcesses, StartsAtTheSameMomentGiveOneWindow) {
   for (int round = 0; round < 3; ++round) {
     QProcess &a = Start();
     QProcess &b = Start();
-    ASSERT_TRUE(test::WaitUntil(
-        [&] { return a.state() == QProcess::NotRunning || b.state() == QProcess::NotRunning; }, 15000))
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return a.state() == QProcess::NotRunning || b.state() == QProcess::NotRunning; }, 15000))
         << "round " << round << ": neither start ended";
     QProcess &ended = a.state() == QProcess::NotRunning ? a : b;
     QProcess &running = &ended == &a ? b : a;

@@ -159,11 +159,11 @@ TEST(PixelBlock, AveragesFollowTheRoundingRules) {
   std::vector<std::pair<int, TColor>> checker;
   for (int i = 0; i < 25; ++i) checker.push_back({i, (i % 2 == 0) ? kWhite : 0});  // 13 white
   const Case cases[] = {
-      {"eight black, one white", {{4, kWhite}}, 3, 0x1C1C1C},          // 255/9 = 28.33
-      {"red sum 13", {{0, 13}}, 3, 0x000001},                          // 1.44
-      {"red sum 14", {{8, 14}}, 3, 0x000002},                          // 1.56
+      {"eight black, one white", {{4, kWhite}}, 3, 0x1C1C1C},  // 255/9 = 28.33
+      {"red sum 13", {{0, 13}}, 3, 0x000001},                  // 1.44
+      {"red sum 14", {{8, 14}}, 3, 0x000002},                  // 1.56
       {"channels apart", {{0, 0x0D0E0D}}, 3, 0x010201},
-      {"5x5 alternating", checker, 5, 0x858585},                       // 3315/25 = 132.6
+      {"5x5 alternating", checker, 5, 0x858585},  // 3315/25 = 132.6
       {"single black pixel", {}, 1, 0},
   };
   for (const Case &c : cases) {

@@ -176,8 +176,8 @@ TEST_F(PortalSampler, ReadsTheFrozenStillWithTheSamplersArithmetic) {
   // 3 x 3 round (3, 2): red 60..120 averages 90, green 40..120 averages 80.
   EXPECT_EQ(sampler->SampleColor(3, 2, 3), 0x07505Au);
   // At the corner five points lie off the still: the mean is of the four on it.
-  EXPECT_EQ(sampler->SampleColor(0, 0, 3), (std::lround(4 * 7 / 4.0) << 16) | (std::lround(2 * 40 / 4.0) << 8) |
-                                                std::lround(2 * 30 / 4.0));
+  EXPECT_EQ(sampler->SampleColor(0, 0, 3),
+            (std::lround(4 * 7 / 4.0) << 16) | (std::lround(2 * 40 / 4.0) << 8) | std::lround(2 * 30 / 4.0));
   // Ctrl+arrow moves the point within the still only.
   sampler->SetCursorPos(QPoint(100, -4));
   EXPECT_EQ(sampler->CursorPos(), QPoint(7, 0));

@@ -31,20 +31,23 @@ TEST(ShortCut, MakeAndSplitAreInverse) {
 
 TEST(ShortCut, HotKeyText) {
   const std::pair<TShortCut, const char *> cases[] = {
-      {0x8058, "Alt+X"},
-      {0x6070, "Shift+Ctrl+F1"},
-      {0xC041, "Ctrl+Alt+A"},
-      {0xF041, "Shift+Ctrl+Meta+Alt+A"},
-      {0x1058, "Meta+X"},
-      {0, ""},
-      {0x8000, ""},           // no key
-      {0x80BA, ""},           // an OEM key has no name, modifiers included
-      {0x0008, "BkSp"},  {0x0009, "Tab"},   {0x000D, "Enter"}, {0x001B, "Esc"},
-      {0x0020, "Space"}, {0x0021, "PgUp"},  {0x0022, "PgDn"},  {0x0023, "End"},
-      {0x0024, "Home"},  {0x0025, "Left"},  {0x0026, "Up"},    {0x0027, "Right"},
-      {0x0028, "Down"},  {0x002D, "Ins"},   {0x002E, "Del"},   {0x0030, "0"},
-      {0x0039, "9"},     {0x005A, "Z"},     {0x0060, "0"},     {0x0069, "9"},
-      {0x0087, "F24"},   {0x0088, ""},      {0x002F, ""},      {0x005B, ""},
+      {0x8058, "Alt+X"},      {0x6070, "Shift+Ctrl+F1"},
+      {0xC041, "Ctrl+Alt+A"}, {0xF041, "Shift+Ctrl+Meta+Alt+A"},
+      {0x1058, "Meta+X"},     {0, ""},
+      {0x8000, ""},  // no key
+      {0x80BA, ""},  // an OEM key has no name, modifiers included
+      {0x0008, "BkSp"},       {0x0009, "Tab"},
+      {0x000D, "Enter"},      {0x001B, "Esc"},
+      {0x0020, "Space"},      {0x0021, "PgUp"},
+      {0x0022, "PgDn"},       {0x0023, "End"},
+      {0x0024, "Home"},       {0x0025, "Left"},
+      {0x0026, "Up"},         {0x0027, "Right"},
+      {0x0028, "Down"},       {0x002D, "Ins"},
+      {0x002E, "Del"},        {0x0030, "0"},
+      {0x0039, "9"},          {0x005A, "Z"},
+      {0x0060, "0"},          {0x0069, "9"},
+      {0x0087, "F24"},        {0x0088, ""},
+      {0x002F, ""},           {0x005B, ""},
   };
   for (const auto &[value, text] : cases) EXPECT_EQ(HotKeyText(value), QString(text)) << value;
 }

@@ -29,9 +29,13 @@ void EnsureApp() {
 
 TEST(SingleInstance, DisplayKeys) {
   const std::pair<const char *, const char *> cases[] = {
-      {":0", "_0"},          {":0.0", "_0"},         {":0.1", "_0"},
-      {":12", "_12"},        {"localhost:10.0", "localhost_10"},
-      {"", "default"},       {"/tmp/.X11-unix/X0", "_tmp_.X11-unix_X0"},
+      {":0", "_0"},
+      {":0.0", "_0"},
+      {":0.1", "_0"},
+      {":12", "_12"},
+      {"localhost:10.0", "localhost_10"},
+      {"", "default"},
+      {"/tmp/.X11-unix/X0", "_tmp_.X11-unix_X0"},
       {"host/unix:3", "host_unix_3"},
   };
   for (const auto &[display, key] : cases) EXPECT_EQ(TSingleInstance::DisplayKey(display), key) << display;

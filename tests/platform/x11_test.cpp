@@ -9,9 +9,9 @@
 #include "tests/support/xdisplay.h"
 
 #include <QGuiApplication>
-#include <QWindow>
 #include <QImage>
 #include <QPainter>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,11 @@ constexpr TColor kWhite = 0xFFFFFF;
 // the averaging cases need.
 TColor TopLeftPixel(int x, int y) {
   auto in = [&](int cx, int cy, int half) { return std::abs(x - cx) <= half && std::abs(y - cy) <= half; };
-  if (x <= 1 && y <= 1) return 0;                                   // corner, for (0, 0)
-  if (in(5, 5, 1)) return x == 5 && y == 5 ? kWhite : 0;            // eight black, one white
-  if (in(15, 5, 1)) return x == 14 && y == 4 ? 13 : 0;              // red sum 13
-  if (in(25, 5, 1)) return x == 26 && y == 6 ? 14 : 0;              // red sum 14
-  if (in(7, 17, 2)) return (x + y) % 2 == 0 ? kWhite : 0;           // 13 white of 25
+  if (x <= 1 && y <= 1) return 0;                          // corner, for (0, 0)
+  if (in(5, 5, 1)) return x == 5 && y == 5 ? kWhite : 0;   // eight black, one white
+  if (in(15, 5, 1)) return x == 14 && y == 4 ? 13 : 0;     // red sum 13
+  if (in(25, 5, 1)) return x == 26 && y == 6 ? 14 : 0;     // red sum 14
+  if (in(7, 17, 2)) return (x + y) % 2 == 0 ? kWhite : 0;  // 13 white of 25
   return static_cast<TColor>((x * 5) | ((y * 5) << 8) | (((x * 7 + y * 3) & 0xFF) << 16));
 }
 
@@ -100,8 +100,8 @@ protected:
   // Every lock variant another client can take; true when all are free.
   bool OthersCanGrab(std::uint8_t keycode, std::uint16_t modifiers, test::TXClient &other) {
     bool all = true;
-    for (std::uint16_t lock : {std::uint16_t(0), numLock, std::uint16_t(XCB_MOD_MASK_LOCK),
-                               std::uint16_t(numLock | XCB_MOD_MASK_LOCK)}) {
+    for (std::uint16_t lock :
+         {std::uint16_t(0), numLock, std::uint16_t(XCB_MOD_MASK_LOCK), std::uint16_t(numLock | XCB_MOD_MASK_LOCK)}) {
       all = other.GrabKey(keycode, modifiers | lock) == 0 && all;
     }
     return all;
@@ -140,10 +140,10 @@ TEST_F(X11, AveragesOfPaintedBlocks) {
     int x, y, n;
     TColor expected;
   } cases[] = {
-      {"eight black and one white", 5, 5, 3, 0x1C1C1C},   // 28
+      {"eight black and one white", 5, 5, 3, 0x1C1C1C},  // 28
       {"red sum 13", 15, 5, 3, 0x000001},
       {"red sum 14", 25, 5, 3, 0x000002},
-      {"5x5 alternating", 7, 17, 5, 0x858585},            // 133
+      {"5x5 alternating", 7, 17, 5, 0x858585},  // 133
       // Black under every edge block: the points off the display are left out.
       {"top-left corner", 0, 0, 3, 0},
       {"across the right edge", W - 1, H - 3, 3, 0},
@@ -166,8 +166,7 @@ TEST_F(X11, MagnifiesIntoBlocksWithBlackOffTheDisplay) {
     TRect source;
     std::function<QRgb(int, int)> screen;  // screen point -> expected colour
   } cases[] = {
-      {{10, 10, 43, 43}, nullptr},
-      {{W - 11, H - 11, W + 22, H + 22}, nullptr},  // crosses the right and bottom edges
+      {{10, 10, 43, 43}, nullptr}, {{W - 11, H - 11, W + 22, H + 22}, nullptr},  // crosses the right and bottom edges
   };
   auto rgb = [](TColor c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
   cases[0].screen = [&](int x, int y) { return rgb(TopLeftPixel(x, y)); };
@@ -193,9 +192,7 @@ TEST_F(X11, MagnifiesIntoBlocksWithBlackOffTheDisplay) {
 TEST_F(X11, AltXPicksOnceWhateverTheLockKeys) {
   PickCounter window;
   ASSERT_EQ(sampler->SetHotKey(&window, kDefaultHotKey).Kind, THotKeyStatus::Registered);
-  const struct {
-    bool numLock, capsLock;
-  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  const struct { bool numLock, capsLock; } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
   for (const auto &c : cases) {
     client->SetLock(XK_Num_Lock, c.numLock);
     client->SetLock(XK_Caps_Lock, c.capsLock);
@@ -307,8 +304,8 @@ TEST_F(X11, EveryKeyTheDialogTakesRegisters) {
 }
 
 TEST_F(X11, KeypadKeysAreNavigationKeysWithNumLockOff) {
-  const std::uint8_t kp0 = client->Keycode(XK_KP_0), kp7 = client->Keycode(XK_KP_7),
-                     kp5 = client->Keycode(XK_KP_5), kpEnter = client->Keycode(XK_KP_Enter);
+  const std::uint8_t kp0 = client->Keycode(XK_KP_0), kp7 = client->Keycode(XK_KP_7), kp5 = client->Keycode(XK_KP_5),
+                     kpEnter = client->Keycode(XK_KP_Enter);
   ASSERT_TRUE(kp0 != 0 && kp7 != 0 && kp5 != 0 && kpEnter != 0);
   const struct {
     const char *name;
@@ -434,8 +431,7 @@ TEST(CliPick, WithoutADisplayFailsClearly) {
   const struct {
     const char *display;  // "DISPLAY" alone removes it
     const char *says;
-  } cases[] = {{"DISPLAY", "DISPLAY is not set"},
-               {"DISPLAY=:9999", "cannot open the X display \":9999\""}};
+  } cases[] = {{"DISPLAY", "DISPLAY is not set"}, {"DISPLAY=:9999", "cannot open the X display \":9999\""}};
   for (const auto &c : cases) {
     const CliResult r = Pick({"--at", "1,1"}, {c.display});
     EXPECT_EQ(r.exitCode, 1);

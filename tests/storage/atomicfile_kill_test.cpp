@@ -44,10 +44,12 @@ struct TProbe {
 TProbe RunProbe(const QStringList &arguments, bool dropPrivileges, int maxFileSize, const QString &stateHome) {
   QStringList words;
   if (dropPrivileges && geteuid() == 0) {
-    words << "setpriv" << QString("--reuid=%1").arg(kNobody) << QString("--regid=%1").arg(kNobody)
-          << "--clear-groups" << "--";
+    words << "setpriv" << QString("--reuid=%1").arg(kNobody) << QString("--regid=%1").arg(kNobody) << "--clear-groups"
+          << "--";
   }
-  if (maxFileSize > 0) words << "prlimit" << QString("--fsize=%1").arg(maxFileSize) << "--core=0" << "--";
+  if (maxFileSize > 0)
+    words << "prlimit" << QString("--fsize=%1").arg(maxFileSize) << "--core=0"
+          << "--";
   words << HUEVANE_ATOMIC_WRITE_PROBE << arguments;
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

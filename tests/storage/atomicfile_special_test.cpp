@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <future>
 
 #include <fcntl.h>

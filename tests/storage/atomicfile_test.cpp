@@ -1,6 +1,6 @@
 #include "storage/atomicfile.h"
-#include "tests/support/filesizelimit.h"
 #include "tests/support/files.h"
+#include "tests/support/filesizelimit.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,8 @@ QStringList FolderEntries(const QTemporaryDir &dir) {
 
 TEST(AtomicFile, ReplacesFilesWhoseNamesFillTheLimit) {
   const QString names[] = {
-      QString(84, QChar(0x6C49)),  // 84 Chinese characters: 252 bytes
-      QString(249, 'a'),
-      QString(255, 'a'),           // NAME_MAX itself
+      QString(84, QChar(0x6C49)),            // 84 Chinese characters: 252 bytes
+      QString(249, 'a'), QString(255, 'a'),  // NAME_MAX itself
   };
   for (const QString &name : names) {
     QTemporaryDir dir;

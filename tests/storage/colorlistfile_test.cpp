@@ -1,6 +1,6 @@
 #include "storage/colorlistfile.h"
-#include "tests/support/filesizelimit.h"
 #include "tests/support/files.h"
+#include "tests/support/filesizelimit.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ std::string Notation(TColor color) {
 }
 
 class ColorListFile : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     for (TColor c : {kOrange, kBlue, kOrange, TColor{0}}) list.Append(c);
@@ -87,8 +87,11 @@ TEST_F(ColorListFile, BadLineKeepsTheEntriesBeforeItAndABadFirstLineKeepsTheList
   };
   const Case cases[] = {
       {"FF 80 00 one\r\n00 00 FF two\r\nno colour here\r\n00 00 00\r\n11 11 11\r\n", {kOrange, kBlue}, 2},
-      {"\xEF\xBB\xBF" "FF 80 00\r\n", {kMine}, 0},  // a BOM fails on line 1
-      {" FF 80 00\r\n", {kMine}, 0},                // so does a leading blank
+      {"\xEF\xBB\xBF"
+       "FF 80 00\r\n",
+       {kMine},
+       0},                                             // a BOM fails on line 1
+      {" FF 80 00\r\n", {kMine}, 0},                   // so does a leading blank
       {"short\r\nnot a colour list\r\n", {kMine}, 0},  // skipped lines read no entry either
   };
   for (const Case &c : cases) {
@@ -151,7 +154,8 @@ TEST_F(ColorListFile, PalettesSaveAndAPaletteLoadsByContent) {
             ":root {\n  --sky: #ff8000;\n  --script-alert-1-script: #0000ff;\n  --sky-2: #ff8000;\n"
             "  --color-4: #000000;\n}\n");
   ASSERT_TRUE(SaveColorListAsJson(Path("list.json"), list, comments, &error));
-  EXPECT_TRUE(ReadAll(Path("list.json")).startsWith("[\n  {\"hex\": \"#FF8000\", \"rgb\": [255, 128, 0], \"comment\": \"Sky\"},\n"));
+  EXPECT_TRUE(ReadAll(Path("list.json"))
+                  .startsWith("[\n  {\"hex\": \"#FF8000\", \"rgb\": [255, 128, 0], \"comment\": \"Sky\"},\n"));
 
   ASSERT_TRUE(QFile::copy(Path("My colours.v2.gpl"), Path("palette.txt")));
   TColorList loaded;

@@ -24,9 +24,8 @@ struct TPaths {
 
 // A copy of the probe started from the given folder under the given name.
 class TProbe {
- public:
-  TProbe(const QTemporaryDir &dir, const QString &name, const QStringList &arguments)
-      : FProgram(dir.filePath(name)) {
+public:
+  TProbe(const QTemporaryDir &dir, const QString &name, const QStringList &arguments) : FProgram(dir.filePath(name)) {
     if (!QFile::copy(HUEVANE_PROGRAM_PATH_PROBE, FProgram)) return;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", dir.filePath("config"));
@@ -60,7 +59,7 @@ class TProbe {
     if (change == TChange::Replaced) QFile::copy(HUEVANE_PROGRAM_PATH_PROBE, FProgram);
   }
 
- private:
+private:
   QString FProgram;
   QProcess FProcess;
 };

@@ -14,9 +14,8 @@ int main(int argc, char **argv) {
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   std::string line;
   while (std::getline(std::cin, line)) {
-    std::cout << huevane::ProgramFilePath().toStdString() << '\t'
-              << huevane::RunningProgramFilePath().toStdString() << '\t'
-              << huevane::SettingsFilePath(arguments).toStdString() << std::endl;
+    std::cout << huevane::ProgramFilePath().toStdString() << '\t' << huevane::RunningProgramFilePath().toStdString()
+              << '\t' << huevane::SettingsFilePath(arguments).toStdString() << std::endl;
   }
   return 0;
 }

@@ -1,7 +1,7 @@
 #include "storage/programfiles.h"
 #include "storage/settings.h"
-#include "tests/support/filesizelimit.h"
 #include "tests/support/files.h"
+#include "tests/support/filesizelimit.h"
 
 #include <gtest/gtest.h>
 
@@ -165,9 +165,9 @@ TEST(Settings, StartLanguageFollowsTheStoredName) {
   };
   const Case cases[] = {
       {"French", "French", false},
-      {"german", "german", false},          // kept as spelled
+      {"german", "german", false},  // kept as spelled
       {"", "English", false},
-      {"NoSuchLanguage", "French", true},   // the default of a missing key: the locale's language
+      {"NoSuchLanguage", "French", true},  // the default of a missing key: the locale's language
       {"Esperanto", "French", true},
   };
   for (const Case &c : cases) {

@@ -25,9 +25,9 @@ struct CliRun {
   std::function<bool(std::string &chunk)> produceInput;
   // "NAME=value" sets, "NAME" removes a variable of the inherited environment.
   std::vector<std::string> environment;
-  bool keepOutput = true;  // false: only count stdout's bytes and lines
-  std::string stdoutPath;  // when set, stdout goes to this file (e.g. /dev/full) instead
-  bool stdoutTerminal = false;  // stdout is a terminal (a raw pseudo-terminal), not a pipe
+  bool keepOutput = true;        // false: only count stdout's bytes and lines
+  std::string stdoutPath;        // when set, stdout goes to this file (e.g. /dev/full) instead
+  bool stdoutTerminal = false;   // stdout is a terminal (a raw pseudo-terminal), not a pipe
   std::string workingDirectory;  // the test's when empty
   int timeoutSeconds = 60;
 };

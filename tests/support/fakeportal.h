@@ -17,12 +17,13 @@ namespace huevane::test {
 class TFakePortal final : public TDesktopPortal {
 public:
   struct TLog {
-    QStringList Requests;      // "Screenshot", "PickColor", "BindShortcut"
+    QStringList Requests;  // "Screenshot", "PickColor", "BindShortcut"
     QString BoundToken, BoundId, BoundTrigger;
     std::function<void()> Activate;  // presses the bound shortcut
   };
 
-  explicit TFakePortal(std::shared_ptr<TLog> log, bool shortcuts = false) : FLog(std::move(log)), FShortcuts(shortcuts) {}
+  explicit TFakePortal(std::shared_ptr<TLog> log, bool shortcuts = false)
+      : FLog(std::move(log)), FShortcuts(shortcuts) {}
 
   std::deque<TPortalAnswer> Screenshots;
   std::deque<TPortalAnswer> Picks;

@@ -45,8 +45,8 @@ bool TFakeSampler::ReadInside(const TRect &rect, TColor *out) {
   for (int y = rect.Top; y < rect.Bottom; ++y) {
     for (int x = rect.Left; x < rect.Right; ++x) {
       const QRgb p = FScreen.pixel(x, y);
-      *out++ = static_cast<TColor>(qRed(p)) | (static_cast<TColor>(qGreen(p)) << 8) |
-               (static_cast<TColor>(qBlue(p)) << 16);
+      *out++ =
+          static_cast<TColor>(qRed(p)) | (static_cast<TColor>(qGreen(p)) << 8) | (static_cast<TColor>(qBlue(p)) << 16);
     }
   }
   return true;

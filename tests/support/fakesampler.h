@@ -64,7 +64,6 @@ private:
   bool FRegistered = false;
   QPoint FWatchFrom;
   std::function<void()> FWatcher;
-
 };
 
 }  // namespace huevane::test

@@ -10,7 +10,7 @@
 namespace huevane::test {
 
 class TFileSizeLimit {
- public:
+public:
   explicit TFileSizeLimit(rlim_t bytes) {
     FOldHandler = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
     getrlimit(RLIMIT_FSIZE, &FOld);
@@ -25,7 +25,7 @@ class TFileSizeLimit {
   TFileSizeLimit(const TFileSizeLimit &) = delete;
   TFileSizeLimit &operator=(const TFileSizeLimit &) = delete;
 
- private:
+private:
   rlimit FOld{};
   void (*FOldHandler)(int) = nullptr;
 };

@@ -48,8 +48,7 @@ void TXClient::Sync() {
       xcb_get_input_focus_reply(FConnection, xcb_get_input_focus(FConnection), nullptr));
 }
 
-std::uint32_t TXClient::ShowPicture(int x, int y, int width, int height,
-                                    const std::function<TColor(int, int)> &pixel) {
+std::uint32_t TXClient::ShowPicture(int x, int y, int width, int height, const std::function<TColor(int, int)> &pixel) {
   // The picture is the window's background, so the server repaints it by itself.
   const xcb_pixmap_t pixmap = xcb_generate_id(FConnection);
   xcb_create_pixmap(FConnection, FDepth, pixmap, FRoot, static_cast<std::uint16_t>(width),
@@ -69,10 +68,10 @@ std::uint32_t TXClient::ShowPicture(int x, int y, int width, int height,
   }
   const xcb_window_t window = xcb_generate_id(FConnection);
   const std::uint32_t values[] = {pixmap, 1};
-  xcb_create_window(FConnection, FDepth, window, FRoot, static_cast<std::int16_t>(x),
-                    static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
-                    static_cast<std::uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
-                    XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, values);
+  xcb_create_window(FConnection, FDepth, window, FRoot, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                    static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height), 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT,
+                    values);
   xcb_map_window(FConnection, window);
   xcb_free_gc(FConnection, gc);
   xcb_free_pixmap(FConnection, pixmap);
@@ -106,8 +105,8 @@ std::uint16_t TXClient::ModifierOf(std::uint32_t keysym) {
 
 int TXClient::GrabKey(std::uint8_t keycode, std::uint16_t modifiers) {
   xcb_generic_error_t *error = xcb_request_check(
-      FConnection, xcb_grab_key_checked(FConnection, 1, FRoot, modifiers, keycode, XCB_GRAB_MODE_ASYNC,
-                                        XCB_GRAB_MODE_ASYNC));
+      FConnection,
+      xcb_grab_key_checked(FConnection, 1, FRoot, modifiers, keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
   const int code = error != nullptr ? error->error_code : 0;
   std::free(error);
   return code;
@@ -188,8 +187,8 @@ std::uint32_t Atom(xcb_connection_t *c, const char *name) {
 }
 
 std::string Property(xcb_connection_t *c, std::uint32_t window, std::uint32_t property) {
-  Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(
-      c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
+  Reply<xcb_get_property_reply_t> r(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
   if (!r) return {};
   return std::string(static_cast<const char *>(xcb_get_property_value(r.get())),
                      static_cast<std::size_t>(xcb_get_property_value_length(r.get())));
@@ -240,11 +239,11 @@ void TXClient::Click() {
 }
 
 TColor TXClient::Pixel(int x, int y) {
-  Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
-      FConnection,
-      xcb_get_image(FConnection, XCB_IMAGE_FORMAT_Z_PIXMAP, FRoot, static_cast<std::int16_t>(x),
-                    static_cast<std::int16_t>(y), 1, 1, ~0u),
-      nullptr));
+  Reply<xcb_get_image_reply_t> image(
+      xcb_get_image_reply(FConnection,
+                          xcb_get_image(FConnection, XCB_IMAGE_FORMAT_Z_PIXMAP, FRoot, static_cast<std::int16_t>(x),
+                                        static_cast<std::int16_t>(y), 1, 1, ~0u),
+                          nullptr));
   if (!image || xcb_get_image_data_length(image.get()) < 4) return 0xFFFFFFFF;
   // 32 bits per pixel, least significant byte first: blue, green, red.
   const std::uint8_t *p = xcb_get_image_data(image.get());

@@ -29,8 +29,7 @@ public:
 
   // An undecorated window at (x, y) showing `pixel(col, row)` for each of its pixels;
   // returns once the server shows it.
-  std::uint32_t ShowPicture(int x, int y, int width, int height,
-                            const std::function<TColor(int, int)> &pixel);
+  std::uint32_t ShowPicture(int x, int y, int width, int height, const std::function<TColor(int, int)> &pixel);
   void Destroy(std::uint32_t window);
 
   // The key code of a keysym (0 when no key produces it).

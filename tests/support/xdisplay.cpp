@@ -38,9 +38,8 @@ void StopXvfb() {
 // connections.
 QString StartXvfb() {
   // A test that needs room for several windows asks for a larger screen.
-  const QByteArray screen = qEnvironmentVariableIsEmpty("HUEVANE_TEST_SCREEN")
-                                ? QByteArray("640x480x24")
-                                : qgetenv("HUEVANE_TEST_SCREEN");
+  const QByteArray screen =
+      qEnvironmentVariableIsEmpty("HUEVANE_TEST_SCREEN") ? QByteArray("640x480x24") : qgetenv("HUEVANE_TEST_SCREEN");
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return {};
   const pid_t pid = ::fork();
@@ -49,8 +48,8 @@ QString StartXvfb() {
     ::dup2(fds[1], 3);  // dup2 clears close-on-exec for the copy
     const int devnull = ::open("/dev/null", O_WRONLY);
     if (devnull >= 0) ::dup2(devnull, 2);
-    ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.constData(), "-nolisten", "tcp",
-             "-noreset", static_cast<char *>(nullptr));
+    ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen.constData(), "-nolisten", "tcp", "-noreset",
+             static_cast<char *>(nullptr));
     ::_exit(127);
   }
   ::close(fds[1]);
