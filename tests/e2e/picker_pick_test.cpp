@@ -79,7 +79,9 @@ TEST_F(PickerPick, HotkeyPicksTheColourUnderThePointerIntoTheList) {
       << "the picked-colour swatch does not show it";
 
   // Typed into the current-value box, accepted with Enter: a second band on top.
-  client->MovePointer(wx + 140, wy + band + 128);  // the value box, below the list
+  // The middle of the value box, 120 rows below the list's first band: off its edge, a
+  // band found a row late would put the click outside the box.
+  client->MovePointer(wx + 140, wy + band + 120);
   client->Click();
   // On a loaded machine the click's focus change can trail the keys; give it time.
   test::ProcessEventsFor(1000);

@@ -199,7 +199,9 @@ TEST_P(HotKeyLayouts, TheKeyPressedInTheDialogIsTheKeyThatPicks) {
     if (seen[i].first & 0x4000) others.push_back({kLeftAlt, chord.Key});  // Alt alone is not AltGr
     EXPECT_EQ(PicksFrom(window, others, 0), 0);
     // Windows reads AltGr as Ctrl+Alt: both work.
-    if ((seen[i].first & 0xC000) == 0xC000) EXPECT_EQ(PicksFrom(window, {{kLeftCtrl, kLeftAlt, chord.Key}}, 1), 1);
+    if ((seen[i].first & 0xC000) == 0xC000) {
+      EXPECT_EQ(PicksFrom(window, {{kLeftCtrl, kLeftAlt, chord.Key}}, 1), 1);
+    }
   }
 }
 

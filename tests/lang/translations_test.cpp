@@ -114,7 +114,9 @@ TEST(Translations, PlaceholdersTheNameAndFrenchSpacingKeptInBothTables) {
         if (entry.key.find("Huevane") != std::string::npos) {
           EXPECT_NE(entry.value.find("Huevane"), std::string::npos) << where;
         }
-        if (section.name == "French") EXPECT_EQ(FrenchSpacingFaults(entry.value), "") << where;
+        if (section.name == "French") {
+          EXPECT_EQ(FrenchSpacingFaults(entry.value), "") << where;
+        }
       }
     }
   }
