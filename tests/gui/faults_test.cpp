@@ -24,7 +24,6 @@
 namespace huevane::test {
 namespace {
 
-constexpr TColor Rgb(int r, int g, int b) { return static_cast<TColor>(r | (g << 8) | (b << 16)); }
 const QByteArray kSettings = "[Main]\r\nLanguage=English\r\nExpand=1\r\nZoomState=2\r\n";
 const QByteArray kSavedList = "01 02 03 Kept\r\n";
 

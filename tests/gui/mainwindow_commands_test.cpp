@@ -24,12 +24,7 @@
 namespace huevane::test {
 namespace {
 
-constexpr TColor Rgb(int r, int g, int b) { return static_cast<TColor>(r | (g << 8) | (b << 16)); }
-
-class Commands : public MainWindowTest {
-protected:
-  void Pick(TColor color) { window->SetCurrentColor(color, true); }
-};
+using Commands = MainWindowTest;
 
 TEST_F(Commands, EnablingFollowsTheListAndItsSelection) {
   Create();

@@ -16,8 +16,6 @@
 namespace huevane::test {
 namespace {
 
-constexpr TColor Rgb(int r, int g, int b) { return static_cast<TColor>(r | (g << 8) | (b << 16)); }
-
 class Editor : public MainWindowTest {
 protected:
   void CreateInMode(int mode) {

@@ -26,11 +26,8 @@
 namespace huevane::test {
 namespace {
 
-constexpr TColor Rgb(int r, int g, int b) { return static_cast<TColor>(r | (g << 8) | (b << 16)); }
-
 class Reach : public MainWindowTest {
 protected:
-  void Pick(TColor color) { window->SetCurrentColor(color, true); }
   TColor Top() const { return window->ColorList().At(0); }
   void ShowActive() {
     window->show();

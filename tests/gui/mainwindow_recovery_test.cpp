@@ -21,18 +21,8 @@
 namespace huevane::test {
 namespace {
 
-constexpr TColor Rgb(int r, int g, int b) { return static_cast<TColor>(r | (g << 8) | (b << 16)); }
-
-TDialogAnswer SaveAs(const QString &name, int filter) {
-  TDialogAnswer answer;
-  answer.Text = name;
-  answer.FilterIndex = filter;
-  return answer;
-}
-
 class Recovery : public MainWindowTest {
 protected:
-  void Pick(TColor color) { window->SetCurrentColor(color, true); }
   // The copy as it is once the pending write is done; "" when there is none.
   QByteArray Copy() {
     window->Recovery()->Flush();
@@ -61,12 +51,12 @@ TEST_F(Recovery, CopyFollowsUnsavedChangesAndGoesAtANormalEnd) {
   EXPECT_EQ(Copy(), QByteArray("01 02 03\r\nFF 80 00 Sky\r\n"));
 
   // Saved as text: the user's file holds it all.
-  TUserDialogs::Prepare(SaveAs(tmp.filePath("saved.txt"), 0));
+  TUserDialogs::Prepare(FileAnswer(tmp.filePath("saved.txt"), 0));
   Action("acSave")->trigger();
   EXPECT_EQ(Copy(), QByteArray());
   // An HTML page cannot be loaded again: it does not count as saved.
   Pick(Rgb(4, 5, 6));
-  TUserDialogs::Prepare(SaveAs(tmp.filePath("saved.htm"), 1));
+  TUserDialogs::Prepare(FileAnswer(tmp.filePath("saved.htm"), 1));
   Action("acSave")->trigger();
   EXPECT_EQ(Copy(), QByteArray("04 05 06\r\n01 02 03\r\nFF 80 00 Sky\r\n"));
   // Deleting and clearing are changes too; an empty list needs no copy.

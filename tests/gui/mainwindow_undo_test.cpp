@@ -23,21 +23,12 @@
 namespace huevane::test {
 namespace {
 
-constexpr TColor Rgb(int r, int g, int b) { return static_cast<TColor>(r | (g << 8) | (b << 16)); }
 constexpr TColor kRed = Rgb(255, 0, 0);
 constexpr TColor kGreen = Rgb(0, 255, 0);
 constexpr TColor kBlue = Rgb(0, 0, 255);
 
-TDialogAnswer FileAnswer(const QString &name, int filter = 0) {
-  TDialogAnswer answer;
-  answer.Text = name;
-  answer.FilterIndex = filter;
-  return answer;
-}
-
 class Undo : public MainWindowTest {
 protected:
-  void Pick(TColor color) { window->SetCurrentColor(color, true); }
   std::vector<TColor> Colors() const { return {window->ColorList().begin(), window->ColorList().end()}; }
   TColorListView *List() const { return Control<TColorListView>("lbDraw"); }
   // The key on the focused list, as a user presses it.

@@ -27,6 +27,17 @@
 
 namespace huevane::test {
 
+// A colour from its red, green and blue bytes.
+constexpr TColor Rgb(int r, int g, int b) { return static_cast<TColor>(r | (g << 8) | (b << 16)); }
+
+// The open or save dialog's answer: the name typed and the file type chosen.
+inline TDialogAnswer FileAnswer(const QString &name, int filter = 0) {
+  TDialogAnswer answer;
+  answer.Text = name;
+  answer.FilterIndex = filter;
+  return answer;
+}
+
 // The screen's pixel at (x, y): red x, green y, blue x + y (each mod 256), so
 // neighbouring pixels differ.
 TColor PatternColor(int x, int y);
@@ -59,6 +70,9 @@ protected:
     return Named<T>(window.get(), name);
   }
   QAction *Action(const char *name) const { return Named<QAction>(window.get(), name); }
+
+  // A colour made current and put at the top of the list, as a pick does.
+  void Pick(TColor color) { window->SetCurrentColor(color, true); }
 
   // Runs one tick of the live display; MoveTo moves the test double's pointer first.
   void Tick();
