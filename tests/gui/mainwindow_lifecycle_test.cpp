@@ -31,36 +31,15 @@ TEST_F(Lifecycle, ControlsSitWhereTheDesignPutsThem) {
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Huevane "));
   EXPECT_EQ(window->font().family(), QStringLiteral("Tahoma"));
   EXPECT_EQ(window->font().pixelSize(), 11);
-  struct TPlace {
-    const char *name;
-    QRect geometry;
-  };
-  const TPlace places[] = {
-      {"pbColor", {8, 6, 75, 54}},
-      {"pbZoom", {94, 6, 101, 101}},
-      {"lbDraw", {206, 6, 177, 101}},
-      {"cmbDisplayType", {8, 117, 74, 21}},
-      {"edCurrentColor", {94, 117, 101, 21}},
-      {"bbCopy", {206, 116, 130, 23}},
-      {"bbExpand", {348, 116, 35, 23}},
-      {"blSplitter", {9, 149, 374, 3}},
-      {"pbPickedColor", {8, 158, 75, 54}},
-      {"rgMixingMode", {138, 158, 245, 37}},
-      {"sbRValue", {138, 204, 245, 11}},
-      {"sbGValue", {138, 225, 245, 11}},
-      {"sbBValue", {138, 246, 245, 11}},
-      {"pbHarmonicColors", {8, 272, 375, 33}},
-      {"pbGradient", {8, 318, 375, 36}},
-  };
-  for (const TPlace &p : places) {
+  for (const TDesignPlace &p : kDesignPlaces) {
     auto *control = Control("Client")->findChild<QWidget *>(QLatin1String(p.name));
     ASSERT_NE(control, nullptr) << p.name;
-    EXPECT_EQ(control->geometry(), p.geometry) << p.name;
-  }
-  for (const auto &[name, pos] : {std::pair{"lbPosition", QPoint(8, 67)}, std::pair{"lbColor", QPoint(8, 85)},
-                                  std::pair{"lbRValue", QPoint(94, 203)}, std::pair{"lbGValue", QPoint(94, 224)},
-                                  std::pair{"lbBValue", QPoint(94, 245)}}) {
-    EXPECT_EQ(Control("Client")->findChild<QLabel *>(QLatin1String(name))->pos(), pos) << name;
+    // Labels size to their text: only their place is designed.
+    if (p.geometry.size().isEmpty()) {
+      EXPECT_EQ(control->pos(), p.geometry.topLeft()) << p.name;
+    } else {
+      EXPECT_EQ(control->geometry(), p.geometry) << p.name;
+    }
   }
   EXPECT_EQ(Control<QComboBox>("cmbDisplayType")->count(), 9);
   EXPECT_EQ(Control<QComboBox>("cmbDisplayType")->maxVisibleItems(), 10);

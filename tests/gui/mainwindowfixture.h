@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,6 +27,35 @@
 #include <memory>
 
 namespace huevane::test {
+
+struct TDesignPlace {
+  const char *name;
+  QRect geometry;  // at 96 DPI; an empty size for labels that size to their text
+};
+
+// The controls of the window's client at their designed places.
+inline const TDesignPlace kDesignPlaces[] = {
+    {"pbColor", {8, 6, 75, 54}},
+    {"pbZoom", {94, 6, 101, 101}},
+    {"lbDraw", {206, 6, 177, 101}},
+    {"lbPosition", {8, 67, 0, 0}},
+    {"lbColor", {8, 85, 0, 0}},
+    {"cmbDisplayType", {8, 117, 74, 21}},
+    {"edCurrentColor", {94, 117, 101, 21}},
+    {"bbCopy", {206, 116, 130, 23}},
+    {"bbExpand", {348, 116, 35, 23}},
+    {"blSplitter", {9, 149, 374, 3}},
+    {"pbPickedColor", {8, 158, 75, 54}},
+    {"rgMixingMode", {138, 158, 245, 37}},
+    {"lbRValue", {94, 203, 0, 0}},
+    {"lbGValue", {94, 224, 0, 0}},
+    {"lbBValue", {94, 245, 0, 0}},
+    {"sbRValue", {138, 204, 245, 11}},
+    {"sbGValue", {138, 225, 245, 11}},
+    {"sbBValue", {138, 246, 245, 11}},
+    {"pbHarmonicColors", {8, 272, 375, 33}},
+    {"pbGradient", {8, 318, 375, 36}},
+};
 
 // A colour from its red, green and blue bytes.
 constexpr TColor Rgb(int r, int g, int b) { return static_cast<TColor>(r | (g << 8) | (b << 16)); }
