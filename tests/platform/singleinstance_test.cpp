@@ -76,14 +76,22 @@ TEST(SingleInstance, DirectoryIsPrivateToTheUser) {
   if (oldTmp.isEmpty()) qunsetenv("TMPDIR");
 }
 
-TEST(SingleInstance, PrimaryAnswersOnlyTheRaiseRequest) {
-  EnsureApp();
-  QTemporaryDir tmp;
-  TSingleInstance primary(tmp.path(), "huevane-test");
-  ASSERT_EQ(primary.Claim(1000), TSingleInstance::TRole::Primary);
-  int raised = 0;
-  QObject::connect(&primary, &TSingleInstance::RaiseRequested, [&] { ++raised; });
+// A guard that has become the primary one, in a folder of its own, counting the raise
+// requests it answers.
+class SingleInstancePrimary : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { EnsureApp(); }
+  void SetUp() override {
+    ASSERT_EQ(primary.Claim(1000), TSingleInstance::TRole::Primary);
+    QObject::connect(&primary, &TSingleInstance::RaiseRequested, [this] { ++raised; });
+  }
 
+  QTemporaryDir tmp;
+  TSingleInstance primary{tmp.path(), "huevane-test"};
+  int raised = 0;
+};
+
+TEST_F(SingleInstancePrimary, AnswersOnlyTheRaiseRequest) {
   QLocalSocket junk, good;
   junk.connectToServer(primary.SocketPath());
   junk.write(QByteArray(100, 'x'));
@@ -114,14 +122,7 @@ TEST(SingleInstance, AnUnreadableLockIsStale) {
   }
 }
 
-TEST(SingleInstance, ClientsThatSayNothingAreDroppedAndCapped) {
-  EnsureApp();
-  QTemporaryDir tmp;
-  TSingleInstance primary(tmp.path(), "huevane-test");
-  ASSERT_EQ(primary.Claim(1000), TSingleInstance::TRole::Primary);
-  int raised = 0;
-  QObject::connect(&primary, &TSingleInstance::RaiseRequested, [&] { ++raised; });
-
+TEST_F(SingleInstancePrimary, DropsAndCapsClientsThatSayNothing) {
   // Silent clients fill the guard up to its cap and no further ...
   std::vector<std::unique_ptr<QLocalSocket>> silent;
   for (int i = 0; i < TSingleInstance::kMaxClients + 4; ++i) {
