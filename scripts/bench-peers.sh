@@ -80,13 +80,22 @@ memory_by_file() {
        END { for (f in p) printf "%d %d %s\n", p[f], r[f], f }' /proc/"$1"/smaps | sort -rn
 }
 
-# One pixel right, one pixel back, every 100 ms, from one xdotool process.
+# One pixel right, one pixel back, every 100 ms, from one xdotool process. Each move waits until
+# the server has moved the pointer (--sync): Xvfb handles XTEST input only when some client's
+# request comes in, so on a quiet desktop a move and the move back would otherwise be merged
+# into no move at all, and a program that rests while the pointer is still would never see one.
 moves=$((window_s * 10))
 move_args=()
 for ((i = 0; i < moves; i++)); do
-  if ((i % 2 == 0)); then move_args+=(mousemove_relative -- 1 0 sleep 0.1); else move_args+=(mousemove_relative -- -1 0 sleep 0.1); fi
+  if ((i % 2 == 0)); then move_args+=(mousemove_relative --sync -- 1 0 sleep 0.1); else move_args+=(mousemove_relative --sync -- -1 0 sleep 0.1); fi
 done
 move_pointer() { xdotool "${move_args[@]}"; }
+# The pointer to the middle of a window.
+point_at_middle() {
+  local X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+}
 
 # Each program as a user would start it, in its live-tracking mode, with a fresh home.
 start_program() {  # name -> "startup_ms pid window"
@@ -123,13 +132,20 @@ for round in $(seq 0 "$runs"); do
   # The floor under "pointer still": a bare X client asking the pointer every 100 ms.
   [ "$round" -eq 0 ] || add none floor "$("$probe" poll-pointer "$window_s")"
   # The floor under start-up and memory: a bare Qt Widgets window with a menu bar.
-  read -r startup app_pid _ < <("$probe" launch "$bare" 2>/dev/null)
+  read -r startup app_pid bare_window < <("$probe" launch "$bare" 2>/dev/null)
   if [ "$round" -gt 0 ] && [ "$startup" != nan ]; then
     add none bare_startup "$startup"
     sleep 2
     read -r rss pss < <(memory_kib "$app_pid")
     add none bare_rss "$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')"
     add none bare_pss "$(awk -v k="$pss" 'BEGIN { printf "%.1f", k / 1024 }')"
+    # Qt's own share of a pointer moving over one of its windows: the bare window's.
+    point_at_middle "$bare_window"
+    sleep 0.5
+    read -r app x wakes < <(measure_cpu move_pointer)
+    add none bare_moving "$app"
+    add none bare_x_moving "$x"
+    add none bare_wakeups_moving "$wakes"
   fi
   kill "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
@@ -160,6 +176,17 @@ for round in $(seq 0 "$runs"); do
     add "$name" moving "$app"
     add "$name" x_moving "$x"
     add "$name" wakeups_moving "$wakes"
+    if [ "$name" = huevane ]; then
+      # The same beside its window, over the empty desktop, where a picker is mostly used.
+      xdotool mousemove 300 900
+      sleep 1.5
+      read -r app x wakes < <(measure_cpu move_pointer)
+      add huevane desktop_moving "$app"
+      add huevane desktop_x_moving "$x"
+      add huevane desktop_wakeups_moving "$wakes"
+      xdotool mousemove 960 540
+      sleep 1.5
+    fi
     if [ "$name" = huevane ]; then
       for _ in 1 2 3; do
         sleep 0.3
@@ -286,11 +313,20 @@ row() {  # label key target unit
   f=$(med none floor)
   echo "| … a bare X client asking the pointer every 100 ms, what any polling design costs here (ms per 20 s) | $f | | | | | | |"
   row "Wake-ups, pointer still (per s)" wakeups_still 1 /s
-  row "CPU, pointer moving (ms per 20 s)" moving 100 ms
-  row "Wake-ups, pointer moving (per s)" wakeups_moving "" ""
+  # The pointer moves at the screen's middle, over each program's own window.
+  over_bare() { echo "| … a bare Qt Widgets window with the pointer moving over it: Qt's own handling of the motion, a floor under that figure ($1) | $(med none "$2") | | | | | | |"; }
+  beside() { echo "| … Huevane with the pointer moving beside its window, over the desktop ($1) | $(med huevane "$2") | | | | | $3 | $(if [ -n "$4" ]; then verdict "$(med huevane "$2")" "$4"; fi) |"; }
+  row "CPU, pointer moving over the window (ms per 20 s)" moving 100 ms
+  over_bare "ms per 20 s" bare_moving
+  beside "ms per 20 s" desktop_moving "≤ 100 ms" 100
+  row "Wake-ups, pointer moving over the window (per s)" wakeups_moving "" ""
+  over_bare "per s" bare_wakeups_moving
+  beside "per s" desktop_wakeups_moving "" ""
   row "X server CPU, pointer still (ms per 20 s)" x_still "" ""
-  row "X server CPU, pointer moving (ms per 20 s)" x_moving 60 ms
+  row "X server CPU, pointer moving over the window (ms per 20 s)" x_moving 60 ms
   echo "| … the X server moving the pointer for an empty desktop, the floor under that figure (ms per 20 s) | $(med none x_moving) | | | | | | |"
+  over_bare "ms per 20 s" bare_x_moving
+  beside "ms per 20 s" desktop_x_moving "≤ 60 ms" 60
   echo "| Moved tick at 3x, 1 pixel: CPU of the whole process (µs, bench_tick) | $tick_cpu | | | | | ≤ 750 µs | $(verdict "$tick_cpu" 750) |"
   echo "| Moved tick, worst of zooms 3x/9x/15x by areas 1/3/5 (µs CPU) | $tick_worst | | | | | ≤ 750 µs | $(verdict "$tick_worst" 750) |"
   echo "| X requests of the sampler per tick, still / moved | $still_requests / $moved_requests | | | | | 1 / 2 | $(awk -v a="$still_requests" -v b="$moved_requests" 'BEGIN { if (a == "n/a") print "n/a"; else print (a + 0 <= 1 && b + 0 <= 2 ? "met" : "**missed**") }') |"
