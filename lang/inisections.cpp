@@ -1,25 +1,29 @@
 #include "lang/inisections.h"
 
+#include <cstring>
+
 namespace huevane {
 
 std::vector<TIniSectionSpan> IndexIniSections(std::string_view text) {
-  // Each header line read alone as a document gives the section's name exactly as the
-  // whole text would; every other line is one that no header check can pass.
+  // Only a line with a '[' can be a header, and such lines are few: each is read alone as
+  // a document, which names the section exactly as reading the whole text would.
+  const auto lineBreak = [](char c) { return c == '\r' || c == '\n'; };
   std::vector<TIniSectionSpan> spans;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", pos);
-    const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-    const std::string_view line = text.substr(pos, stop - pos);
-    if (line.find('[') != std::string_view::npos && line.find(']') != std::string_view::npos) {
-      const TIniDocument alone(line);
-      if (!alone.Sections().empty()) {
-        if (!spans.empty()) spans.back().end = pos;
-        spans.push_back({alone.Sections().front().name, pos, text.size()});
-      }
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const void *found = std::memchr(text.data() + from, '[', text.size() - from);
+    if (found == nullptr) break;
+    const std::size_t bracket = static_cast<std::size_t>(static_cast<const char *>(found) - text.data());
+    std::size_t begin = bracket;
+    while (begin > 0 && !lineBreak(text[begin - 1])) --begin;
+    std::size_t end = bracket;
+    while (end < text.size() && !lineBreak(text[end])) ++end;
+    const TIniDocument alone(text.substr(begin, end - begin));
+    if (!alone.Sections().empty()) {
+      if (!spans.empty()) spans.back().end = begin;
+      spans.push_back({alone.Sections().front().name, begin, text.size()});
     }
-    pos = stop;
-    if (pos < text.size()) pos += text.compare(pos, 2, "\r\n") == 0 ? 2 : 1;
+    from = end;
   }
   return spans;
 }
