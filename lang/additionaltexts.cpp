@@ -1,7 +1,7 @@
 #include "lang/additionaltexts.h"
 
-#include "lang/guilang.h"
 #include "lang/builtintext.h"
+#include "lang/guilang.h"
 #include "lang/inisections.h"
 
 namespace huevane {

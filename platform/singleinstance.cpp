@@ -125,8 +125,8 @@ QString TSingleInstance::DisplayKey(const QString &display) {
   safe.reserve(key.size());
   for (qsizetype i = 0; i < key.size(); ++i) {
     const char16_t c = key[i].unicode();
-    const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                      c == '.' || c == '-';
+    const bool keep =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-';
     if (keep) {
       safe += key[i];
     } else {
