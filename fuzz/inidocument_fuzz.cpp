@@ -43,17 +43,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   document.WriteString("Main", "Language", text.substr(0, 40));
   if (document.FindEntry("Main", "Language") == nullptr) std::abort();
 
+  // Read a section at a time, the table answers as the whole document does.
+  const TIniDocument whole(text);
   TLanguage table(text);
-  std::vector<std::string> names;
+  std::vector<std::string> names, wholeNames;
   table.ListLanguages(names);
+  whole.ListLanguages(wholeNames);
+  if (names != wholeNames) std::abort();
   for (const std::string &name : names) {
+    if (table.HasLanguage(name) != whole.HasLanguage(name)) std::abort();
     try {
       table.SetLanguage(name);
     } catch (const ELanguageError &) {
       continue;  // a section of comments only
     }
-    if (const TIniSection *section = table.FindSection(name)) {
-      for (const TIniEntry &entry : section->entries) (void)table.Translate(entry.key);
+    if (const TIniSection *section = whole.FindSection(name)) {
+      for (const TIniEntry &entry : section->entries) {
+        const TIniEntry *found = whole.FindEntry(name, entry.key);
+        if (table.Translate(entry.key) != (found != nullptr ? found->value : entry.key)) std::abort();
+      }
     }
   }
   return 0;

@@ -40,12 +40,17 @@ QStringList DesignFontFiles() {
 }
 
 QString LoadDesignFont(const QStringList &files) {
+  // Asked of the font database while Tahoma is known: resolving a font through QFontInfo
+  // loads a face at start that no window uses.
   static const QString family = [&files] {
-    if (QFontDatabase::families().contains(kDesignFamily)) return ResolvedFamily();
+    if (QFontDatabase::families().contains(kDesignFamily)) return kDesignFamily;
+    bool loaded = false;
     for (const QString &file : files) {
-      if (QFile::exists(file)) QFontDatabase::addApplicationFont(file);
+      if (!QFile::exists(file)) continue;
+      const int id = QFontDatabase::addApplicationFont(file);
+      loaded = loaded || (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(kDesignFamily));
     }
-    return ResolvedFamily();
+    return loaded ? kDesignFamily : ResolvedFamily();
   }();
   return family;
 }

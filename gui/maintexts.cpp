@@ -4,6 +4,7 @@
 #include "lang/additionaltexts.h"
 #include "lang/guilang.h"
 #include "lang/mnemonics.h"
+#include "platform/displayflush.h"
 
 #include <QAction>
 #include <QMenu>
@@ -57,5 +58,8 @@ void TfmColorPicker::ApplyTexts() {
 void TfmColorPicker::acLanguageExecute() { SelectLanguage(); }
 
 void TfmColorPicker::SelectLanguage() {
+  // At the first start the main window has just been shown: the window manager maps it
+  // while the dialog is built, not after.
+  SendPendingDisplayRequests();
   if (SelectLanguageDialog(this)) ApplyTexts();
 }

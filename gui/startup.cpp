@@ -38,6 +38,8 @@ int RunPicker(int argc, char *argv[]) {
   } else if (start.Session.Forced) {
     Say(start.Session.Reason + QStringLiteral(": reading the screen through the X server."));
   }
+  // The user's own choice, before the platform's choice is added.
+  const bool mitShmChosen = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
   const QString note = ChooseDisplayPlatform();
   if (!note.isEmpty()) Say(note);
   // Checked first: Qt would abort without a display.
@@ -63,6 +65,9 @@ int RunPicker(int argc, char *argv[]) {
   }
 
   QApplication app(argc, argv);
+  // Read by the platform plugin as it starts; programs we start (the help browser) must
+  // not inherit our choice.
+  if (!mitShmChosen) qunsetenv("QT_XCB_NO_MITSHM");
   LoadDesignFont();
   QApplication::setApplicationName(QStringLiteral("Huevane"));
   // No image-format plugin is loaded until a picture needs one.

@@ -1,21 +1,15 @@
 #include "lang/additionaltexts.h"
 
+#include "lang/builtintext.h"
 #include "lang/guilang.h"
-#include "lang/inidocument.h"
-
-#include <QFile>
+#include "lang/inisections.h"
 
 namespace huevane {
 
 namespace {
 
-const TIniDocument &AdditionalTable() {
-  static const TIniDocument table = [] {
-    QFile file(QStringLiteral(":/ADDITIONALTEXTS"));
-    if (!file.open(QIODevice::ReadOnly)) return TIniDocument();
-    const QByteArray text = file.readAll();
-    return TIniDocument(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-  }();
+const TIniSections &AdditionalTable() {
+  static const TIniSections table = TIniSections::InPlace(BuiltInText(QStringLiteral(":/ADDITIONALTEXTS")));
   return table;
 }
 

@@ -1,11 +1,17 @@
 #include "lang/guilang.h"
 
-#include <QFile>
+#include "lang/builtintext.h"
 
 namespace huevane {
 
+TLanguage TLanguage::InPlace(std::string_view text) {
+  TLanguage table;
+  table.FTable = TIniSections::InPlace(text);
+  return table;
+}
+
 std::string TLanguage::Translate(std::string_view key) const {
-  const TIniEntry *entry = FindEntry(FCurrentLanguage, key);
+  const TIniEntry *entry = FTable.FindEntry(FCurrentLanguage, key);
   return std::string(entry != nullptr ? std::string_view(entry->value) : key);
 }
 
@@ -21,10 +27,8 @@ void TLanguage::SetLanguage(const std::string &name) {
 
 TLanguage &LanguageTable() {
   static TLanguage table = [] {
-    QFile file(QStringLiteral(":/LANGUAGES"));
-    if (!file.open(QIODevice::ReadOnly)) return TLanguage();
-    const QByteArray text = file.readAll();
-    return TLanguage(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    const std::string_view text = BuiltInText(QStringLiteral(":/LANGUAGES"));
+    return TLanguage::InPlace(text);
   }();
   return table;
 }

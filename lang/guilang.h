@@ -2,13 +2,14 @@
 // The built-in language table: one section per language, each mapping an
 // interface text's English wording to its translation.
 
-#include "lang/inidocument.h"
+#include "lang/inisections.h"
 
 #include <QString>
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace huevane {
 
@@ -18,10 +19,17 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-class TLanguage : public TIniDocument {
+class TLanguage {
 public:
   TLanguage() = default;
-  explicit TLanguage(std::string_view text) : TIniDocument(text) {}
+  explicit TLanguage(std::string_view text) : FTable(text) {}
+  // Reads `text` in place; it must outlive the table (a built-in resource does).
+  static TLanguage InPlace(std::string_view text);
+
+  // A section of that name holds at least one entry that is not a comment.
+  bool HasLanguage(std::string_view name) const { return FTable.HasLanguage(name); }
+  // Every section name in order, except those starting with ";".
+  void ListLanguages(std::vector<std::string> &names) const { FTable.ListLanguages(names); }
 
   // As last given to SetLanguage, spelled as given; empty until then.
   const std::string &CurrentLanguage() const { return FCurrentLanguage; }
@@ -36,10 +44,12 @@ public:
   void SetLanguage(const std::string &name);
 
 private:
+  TIniSections FTable;
   std::string FCurrentLanguage;
 };
 
-// The program's table, parsed from the embedded languages.ini on first use.
+// The program's table, the embedded languages.ini read in place; a language's texts are
+// parsed when first asked for.
 // User-interface thread only.
 TLanguage &LanguageTable();
 

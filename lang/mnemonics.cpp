@@ -1,6 +1,5 @@
 #include "lang/mnemonics.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 namespace huevane {
@@ -91,10 +90,30 @@ QStringList WithMnemonics(const QList<TMenuCaption> &captions, const QList<QChar
   return result;
 }
 
+// Where an appended "(&X)" would end: before a closing ellipsis and a final line break.
+static qsizetype AppendedFormEnd(const QString &text) {
+  qsizetype end = text.size();
+  if (end > 0 && text[end - 1] == QLatin1Char('\n')) --end;
+  const QStringView head = QStringView(text).first(end);
+  if (head.endsWith(QLatin1String("..."))) return end - 3;
+  if (head.endsWith(QChar(0x2026))) return end - 1;
+  return end;
+}
+
 QString WithoutMnemonic(const QString &caption) {
-  static const QRegularExpression appended(QStringLiteral("\\(&[^&]\\)(?=(\\.\\.\\.|\u2026)?$)"));
+  // The appended form "(&X)" goes whole; a hand-written scan, since a regular expression
+  // here would be the only one compiled at start.
   QString text = caption;
-  text.remove(appended);
+  const qsizetype end = AppendedFormEnd(text);
+  if (end >= 4 && text[end - 1] == QLatin1Char(')')) {
+    // X is one character, which may be a surrogate pair.
+    const qsizetype width = end >= 5 && text[end - 2].isLowSurrogate() && text[end - 3].isHighSurrogate() ? 2 : 1;
+    const qsizetype open = end - 3 - width;
+    if (open >= 0 && text[open] == QLatin1Char('(') && text[open + 1] == QLatin1Char('&') &&
+        text[open + 2] != QLatin1Char('&')) {
+      text.remove(open, end - open);
+    }
+  }
   QString plain;
   for (qsizetype i = 0; i < text.size(); ++i) {
     if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -120,8 +119,22 @@ QString TSingleInstance::DisplayKey(const QString &display) {
   const qsizetype colon = key.lastIndexOf(QLatin1Char(':'));
   const qsizetype dot = key.indexOf(QLatin1Char('.'), colon + 1);
   if (colon >= 0 && dot > colon) key.truncate(dot);
-  key.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
-  return key.isEmpty() ? QStringLiteral("default") : key;
+  // One '_' for each character that is not A-Z, a-z, 0-9, '_', '.' or '-' (a surrogate pair
+  // is one character).
+  QString safe;
+  safe.reserve(key.size());
+  for (qsizetype i = 0; i < key.size(); ++i) {
+    const char16_t c = key[i].unicode();
+    const bool keep =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-';
+    if (keep) {
+      safe += key[i];
+    } else {
+      safe += QLatin1Char('_');
+      if (key[i].isHighSurrogate() && i + 1 < key.size() && key[i + 1].isLowSurrogate()) ++i;
+    }
+  }
+  return safe.isEmpty() ? QStringLiteral("default") : safe;
 }
 
 QString TSingleInstance::DefaultDirectory(QString *problem) {

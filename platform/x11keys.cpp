@@ -3,6 +3,7 @@
 #include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace huevane {
@@ -84,6 +85,18 @@ unsigned VirtualKeyOfKeysym(std::uint32_t keysym) {
 }
 
 unsigned VirtualKeyOfKeyName(std::string_view name) {
+  // Asked for every key of the keymap at each registration of the hotkey. XKB key names
+  // are four bytes, compared here as one number rather than by a call to compare text.
+  if (name.size() == 4) {
+    std::uint32_t wanted = 0;
+    std::memcpy(&wanted, name.data(), 4);
+    for (const TNamedKey &k : kNamedKeys) {
+      std::uint32_t candidate = 0;
+      if (k.Name.size() == 4) std::memcpy(&candidate, k.Name.data(), 4);
+      if (k.Name.size() == 4 && candidate == wanted) return k.VirtualKey;
+    }
+    return 0;
+  }
   for (const TNamedKey &k : kNamedKeys) {
     if (k.Name == name) return k.VirtualKey;
   }

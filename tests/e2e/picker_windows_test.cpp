@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRect>
@@ -235,6 +236,27 @@ TEST_F(PickerWindows, TheWindowReopensWhereItWasLeftOrCentredWhenThatIsOffScreen
   QRect offScreen;
   run([&](qulonglong main) { offScreen = Geometry(main); });
   EXPECT_EQ(offScreen.topLeft(), centred.topLeft());
+}
+
+TEST_F(PickerWindows, TheHelpBrowserIsStartedWithoutThePickersOwnDisplaySettings) {
+  // A stand-in for xdg-open that writes down the environment it was given.
+  const QString bin = tmp.path() + "/bin", seen = tmp.path() + "/browser-environment";
+  ASSERT_TRUE(QDir().mkpath(bin));
+  test::WriteAll(bin + "/xdg-open",
+                 QStringLiteral("#!/bin/sh\nenv > '%1.part' && mv '%1.part' '%1'\n").arg(seen).toUtf8());
+  ASSERT_TRUE(QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  env.insert("PATH", bin + ":" + env.value("PATH", "/usr/bin:/bin"));
+  env.remove("BROWSER");
+  env.remove("QT_XCB_NO_MITSHM");
+  qulonglong main = 0;
+  ASSERT_NO_FATAL_FAILURE(StartPicker(&main));
+  Keys({"F1"});
+  ASSERT_TRUE(test::WaitUntil([&] { return QFile::exists(seen); }, 10000)) << "F1 started no browser";
+  QStringList names;
+  for (const QByteArray &line : test::ReadAll(seen).split('\n'))
+    names << QString::fromUtf8(line.left(line.indexOf('=')));
+  EXPECT_TRUE(names.contains("DISPLAY")) << names.join(' ').toStdString();
+  EXPECT_FALSE(names.contains("QT_XCB_NO_MITSHM")) << "the picker's choice for itself reached the browser";
 }
 
 }  // namespace

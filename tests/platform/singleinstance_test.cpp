@@ -37,8 +37,12 @@ TEST(SingleInstance, DisplayKeys) {
       {"", "default"},
       {"/tmp/.X11-unix/X0", "_tmp_.X11-unix_X0"},
       {"host/unix:3", "host_unix_3"},
+      // One '_' for a character outside the BMP, as for any other.
+      {"h\U0001F600\u00e9:1", "h___1"},
   };
-  for (const auto &[display, key] : cases) EXPECT_EQ(TSingleInstance::DisplayKey(display), key) << display;
+  for (const auto &[display, key] : cases) {
+    EXPECT_EQ(TSingleInstance::DisplayKey(QString::fromUtf8(display)), key) << display;
+  }
 }
 
 TEST(SingleInstance, DirectoryIsPrivateToTheUser) {
