@@ -91,11 +91,16 @@ TX11PointerWatch::TX11PointerWatch(xcb_connection_t *control, xcb_connection_t *
   FNotifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(FData), QSocketNotifier::Read);
   FNotifier->setEnabled(false);
   QObject::connect(FNotifier.get(), &QSocketNotifier::activated, FNotifier.get(), [this] { DataArrived(); });
+  FControlNotifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(FControl), QSocketNotifier::Read);
+  FControlNotifier->setEnabled(false);
+  QObject::connect(FControlNotifier.get(), &QSocketNotifier::activated, FControlNotifier.get(),
+                   [this] { ControlArrived(); });
 }
 
 TX11PointerWatch::~TX11PointerWatch() {
   Stop();
   FNotifier.reset();
+  FControlNotifier.reset();
   xcb_record_free_context(FControl, FContext);
   xcb_flush(FControl);
   xcb_disconnect(FData);
@@ -117,6 +122,10 @@ bool TX11PointerWatch::Record() {
   }
   FSequence = cookie.sequence;
   FRecording = true;
+  // Each move over the root then makes output for this client, and with it the flush
+  // that sends the recorded events.
+  const std::uint32_t mask = XCB_EVENT_MASK_POINTER_MOTION;
+  xcb_change_window_attributes(FControl, FRoot, XCB_CW_EVENT_MASK, &mask);
   // A move before the recording began has no event: the start's place is asked.
   XcbReply<xcb_query_pointer_reply_t> p(xcb_query_pointer_reply(FControl, xcb_query_pointer(FControl, FRoot), nullptr));
   if (!p) {
@@ -129,9 +138,21 @@ bool TX11PointerWatch::Record() {
 }
 
 std::optional<QPoint> TX11PointerWatch::Place() {
-  if (FRecording) Drain();
+  if (FRecording) {
+    DrainControl();
+    Drain();
+  }
   if (!FRecording && !Record()) return std::nullopt;
   return FPlace;
+}
+
+bool TX11PointerWatch::DrainControl() {
+  bool moved = false;
+  while (xcb_generic_event_t *event = xcb_poll_for_event(FControl)) {
+    if ((event->response_type & 0x7F) == XCB_MOTION_NOTIFY) moved = true;
+    std::free(event);
+  }
+  return moved;
 }
 
 void TX11PointerWatch::Drain() {
@@ -170,14 +191,16 @@ bool TX11PointerWatch::Watch(QPoint from, std::function<void()> moved) {
   }
   FWatchFrom = from;
   FMoved = std::move(moved);
-  // Whatever came after the drain above is still unread in the socket, so it is seen.
+  // Whatever came after the drain above is still unread in the sockets, so it is seen.
   FNotifier->setEnabled(true);
+  FControlNotifier->setEnabled(true);
   return true;
 }
 
 void TX11PointerWatch::Disarm() {
   FMoved = {};
   FNotifier->setEnabled(false);
+  FControlNotifier->setEnabled(false);
 }
 
 void TX11PointerWatch::Stop() {
@@ -188,21 +211,31 @@ void TX11PointerWatch::Stop() {
 void TX11PointerWatch::EndRecording() {
   if (!FRecording) return;
   FRecording = false;
+  const std::uint32_t none = 0;
+  xcb_change_window_attributes(FControl, FRoot, XCB_CW_EVENT_MASK, &none);
   xcb_record_disable_context(FControl, FContext);
   xcb_flush(FControl);
+  DrainControl();
   // The replies still on their way, the last of them included, are dropped unread.
   xcb_discard_reply(FData, FSequence);
   FSequence = 0;
 }
 
 void TX11PointerWatch::DataArrived() {
-  if (!FMoved) {
-    FNotifier->setEnabled(false);
-    return;
-  }
+  if (!FMoved) return Disarm();
   Drain();
   // An ended recording calls too: the caller then asks the server instead.
   if (FRecording && FPlace == FWatchFrom) return;
+  auto call = std::move(FMoved);
+  Disarm();
+  call();
+}
+
+void TX11PointerWatch::ControlArrived() {
+  if (!FMoved) return Disarm();
+  const bool moved = DrainControl();
+  // The recorded events may still be on their way; the root's own event says enough.
+  if (!moved && xcb_connection_has_error(FControl) == 0) return;
   auto call = std::move(FMoved);
   Disarm();
   call();

@@ -5,6 +5,9 @@
 // event). Once started, the recording runs until Stop. Its events queue up unread in the
 // socket while nobody watches, so a moving pointer wakes nothing: the live display's tick
 // takes the last place from them. Only a watch for the next move listens to the socket.
+// The server sends recorded events only when it flushes some client's output, which a
+// move over a window nobody watches would not cause: the watch's control connection
+// therefore takes the root's own motion events too, unread while the tick runs.
 
 #include <QPoint>
 
@@ -58,12 +61,16 @@ private:
   void EndRecording();
   void Disarm();
   void DataArrived();
+  void ControlArrived();
+  // Drops what the control connection holds; true when it held a motion event.
+  bool DrainControl();
 
   xcb_connection_t *FControl = nullptr;
   xcb_connection_t *FData = nullptr;
   std::uint32_t FRoot = 0;
   std::uint32_t FContext = 0;
-  std::unique_ptr<QSocketNotifier> FNotifier;  // enabled only while watching
+  std::unique_ptr<QSocketNotifier> FNotifier;         // enabled only while watching
+  std::unique_ptr<QSocketNotifier> FControlNotifier;  // the same
   bool FRecording = false;
   bool FFailed = false;    // the server refused or has gone: not tried again
   unsigned FSequence = 0;  // of the EnableContext whose replies carry the motion

@@ -18,6 +18,7 @@
 
 #include <xcb/record.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <csignal>
 #include <memory>
@@ -94,6 +95,14 @@ protected:
     }));
   }
 
+  // Moves the pointer as a device does: no round trip of any client follows, so nothing
+  // else makes the server flush what it recorded.
+  void DeviceMove(int x, int y) {
+    xcb_test_fake_input(client->Connection(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, client->Root(),
+                        static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 0);
+    xcb_flush(client->Connection());
+  }
+
   TX11PointerWatch *Recording() {
     auto *x11 = dynamic_cast<TColorSamplerX11 *>(sampler.get());
     return x11 != nullptr ? x11->PointerWatch() : nullptr;
@@ -140,8 +149,8 @@ TEST_F(PointerWatch, AMovingPointersTicksSendOnlyTheScreenRead) {
   const std::uint64_t data = xcb_total_written(Recording()->DataConnection());
   for (int i = 1; i <= 10; ++i) {
     // Several moves between two ticks: the last one counts.
-    client->MovePointer(100 + i, 90);
-    client->MovePointer(100 + i, 100);
+    DeviceMove(100 + i, 90);
+    DeviceMove(100 + i, 100);
     RunLoop(100);
     const QPoint p = sampler->TickCursorPos();
     EXPECT_EQ(p, QPoint(100 + i, 100));
@@ -160,7 +169,7 @@ TEST_F(PointerWatch, AMoveAfterLongStillnessIsToldAtOnce) {
   RunLoop(2000);
   ASSERT_FALSE(moved);
   clock.start();
-  client->MovePointer(101, 100);  // XTEST, as a device moves it
+  DeviceMove(101, 100);
   RunLoop(1000, &moved);
   ASSERT_TRUE(moved);
   EXPECT_LT(movedAt / 1000000, 100) << "ms from the move to the call";
