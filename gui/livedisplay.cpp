@@ -54,9 +54,9 @@ void TLiveDisplay::Tick() {
     FTimer->stop();
     return;
   }
-  // An unmoved pointer costs this one read and nothing else; a long still one not even
-  // that.
-  const QPoint p = sampler->CursorPos();
+  // Where the sampler's watch saw the pointer last: no request at all when it can watch,
+  // else one read. After a long stillness the tick itself rests.
+  const QPoint p = sampler->TickCursorPos();
   if (p == FCursorPos) {
     if (++FStillTicks >= kStillTicksBeforeRest) Rest(p);
     return;

@@ -32,9 +32,10 @@ public:
   // Places its controls on `client`; the tick runs from Start on.
   TLiveDisplay(QWidget *client, TSources sources, QObject *owner);
 
-  // The tick runs while the pointer moves. After this many still ticks it rests, and the
-  // sampler's pointer watch wakes it at the next move (a sampler that cannot watch leaves
-  // it ticking); while the window is minimised it neither ticks nor watches.
+  // The tick runs while the pointer moves, learning its place from the sampler's pointer
+  // watch without a request. After this many still ticks it rests, and the watch wakes it
+  // at the next move (a sampler that cannot watch leaves it ticking and asking); while the
+  // window is minimised it neither ticks nor watches.
   static constexpr int kStillTicksBeforeRest = 10;
 
   void Start();

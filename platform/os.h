@@ -103,6 +103,11 @@ public:
 
   // The pointer position in screen pixels.
   virtual QPoint CursorPos() = 0;
+  // The pointer position for the live display's tick, which asks it every 100 ms. A
+  // sampler that can watch the pointer (see WatchPointer) keeps watching from the first
+  // call until StopWatchingPointer, and answers from what it saw, asking the display
+  // nothing. Otherwise CursorPos.
+  virtual QPoint TickCursorPos() { return CursorPos(); }
   // Moves the pointer, kept on the display.
   virtual void SetCursorPos(QPoint pos) = 0;
 
@@ -113,7 +118,7 @@ public:
   // sampler cannot tell (no live pointer, or a display without the means): poll
   // CursorPos instead.
   virtual bool WatchPointer(QPoint from, std::function<void()> moved);
-  // Ends the watch without a call.
+  // Ends the watch without a call, and the watching TickCursorPos began.
   virtual void StopWatchingPointer() {}
   // Whether WatchPointer can work here; asked once, it may connect to the display.
   virtual bool CanWatchPointer() { return false; }

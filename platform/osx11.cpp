@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace huevane {
 
@@ -178,6 +179,13 @@ QPoint TColorSamplerX11::CursorPos() {
   XcbReply<xcb_query_pointer_reply_t> p(
       xcb_query_pointer_reply(FScreenConnection, xcb_query_pointer(FScreenConnection, FRoot), nullptr));
   return p ? QPoint(p->root_x, p->root_y) : QPoint();
+}
+
+QPoint TColorSamplerX11::TickCursorPos() {
+  if (CanWatchPointer()) {
+    if (const std::optional<QPoint> place = FPointerWatch->Place()) return *place;
+  }
+  return CursorPos();
 }
 
 void TColorSamplerX11::SetCursorPos(QPoint pos) {

@@ -31,6 +31,7 @@ public:
   TColor SampleColor(std::int32_t x, std::int32_t y, std::int32_t area) override;
   void DrawMagnified(const TRect &source, const TRect &dest, QPainter &canvas) override;
   QPoint CursorPos() override;
+  QPoint TickCursorPos() override;
   void SetCursorPos(QPoint pos) override;
   bool WatchPointer(QPoint from, std::function<void()> moved) override;
   void StopWatchingPointer() override;

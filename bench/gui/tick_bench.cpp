@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -114,6 +115,9 @@ void BM_Tick(benchmark::State &state) {
       applicationRequests += application.Mark();
       x = x == 100 ? 101 : 100;
       w.sampler->SetCursorPos(QPoint(x, 500));
+      // The real sampler learns of the move from the server's recorded motion, which
+      // comes a moment later.
+      for (int wait = 0; wait < 1000 && w.sampler->TickCursorPos() != QPoint(x, 500); ++wait) QThread::usleep(100);
       sampler.Mark();
       application.Mark();
       state.ResumeTiming();

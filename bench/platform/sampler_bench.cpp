@@ -105,6 +105,15 @@ void BM_CursorPos(benchmark::State &state) {
 }
 BENCHMARK(BM_CursorPos)->MeasureProcessCPUTime();
 
+// The pointer as the live display's tick takes it: from the recorded motion, no request.
+void BM_TickCursorPos(benchmark::State &state) {
+  TColorSampler *s = Sampler();
+  if (s == nullptr) return state.SkipWithError("no X display");
+  for (auto _ : state) benchmark::DoNotOptimize(s->TickCursorPos());
+  s->StopWatchingPointer();
+}
+BENCHMARK(BM_TickCursorPos)->MeasureProcessCPUTime();
+
 void BM_OneQueryPointer(benchmark::State &state) {
   if (Sampler() == nullptr) return state.SkipWithError("no X display");
   xcb_connection_t *c = xcb_connect(nullptr, nullptr);

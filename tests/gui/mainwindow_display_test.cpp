@@ -85,15 +85,20 @@ TEST_F(LiveDisplay, AStillPointerRestsTheTickAndAMoveWakesIt) {
   QApplication::processEvents();
   QTimer *timer = Control<QTimer>("Timer");
   timer->start();
-  MoveTo(200, 100);
+  MoveTo(200, 99);
   sampler->CursorReads = sampler->PixelReads = 0;
 
-  // Still ticks read the pointer only, until the tick rests and reads nothing at all.
+  // The ticks take the pointer from the watch, never asking where it is: a moved tick
+  // reads the screen once, still ticks read nothing, until the tick rests.
+  MoveTo(200, 100);
+  EXPECT_EQ(Control<QLabel>("lbPosition")->text(), QStringLiteral("[200, 100]"));
+  EXPECT_EQ(sampler->PixelReads, 1);
+  EXPECT_TRUE(sampler->Following());
   for (int i = 0; i < TLiveDisplay::kStillTicksBeforeRest; ++i) Tick();
   EXPECT_FALSE(timer->isActive());
   EXPECT_TRUE(sampler->Watching());
-  EXPECT_EQ(sampler->CursorReads, TLiveDisplay::kStillTicksBeforeRest);
-  EXPECT_EQ(sampler->PixelReads, 0);
+  EXPECT_EQ(sampler->CursorReads, 0);
+  EXPECT_EQ(sampler->PixelReads, 1);
   QApplication::processEvents();
 
   // A move shows at once, and the tick runs again.
@@ -116,6 +121,7 @@ TEST_F(LiveDisplay, AStillPointerRestsTheTickAndAMoveWakesIt) {
   Tick();
   EXPECT_FALSE(timer->isActive());
   EXPECT_FALSE(sampler->Watching());
+  EXPECT_FALSE(sampler->Following());
   sampler->SetCursorPos(QPoint(300, 50));
   EXPECT_EQ(window->CursorPos(), QPoint(201, 100));
   window->showNormal();

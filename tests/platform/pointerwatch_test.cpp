@@ -1,6 +1,6 @@
 // The X11 sampler's pointer watch against a real X server: a still pointer costs no
-// request and no wake-up, and any move (a device through XTEST, or another client's
-// warp) is told at once.
+// request and no wake-up, a moving one only the tick's screen read, and any move (a
+// device through XTEST, or another client's warp) is told at once.
 #include "platform/os.h"
 #include "platform/osx11.h"
 #include "platform/x11pointerwatch.h"
@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/record.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <csignal>
 #include <memory>
@@ -83,14 +85,27 @@ protected:
     RunLoop(50);
   }
 
-  // Watches from where the pointer is; the call sets `moved` and notes the time.
+  // Watches from where the tick sees the pointer; the call sets `moved` and notes the time.
   void Watch() {
     moved = false;
-    ASSERT_TRUE(sampler->WatchPointer(sampler->CursorPos(), [this] {
+    ASSERT_TRUE(sampler->WatchPointer(sampler->TickCursorPos(), [this] {
       EXPECT_FALSE(moved) << "one call per watch";
       moved = true;
       movedAt = clock.nsecsElapsed();
     }));
+  }
+
+  // Moves the pointer as a device does: no round trip of any client follows, so nothing
+  // else makes the server flush what it recorded.
+  void DeviceMove(int x, int y) {
+    xcb_test_fake_input(client->Connection(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, client->Root(),
+                        static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 0);
+    xcb_flush(client->Connection());
+  }
+
+  TX11PointerWatch *Recording() {
+    auto *x11 = dynamic_cast<TColorSamplerX11 *>(sampler.get());
+    return x11 != nullptr ? x11->PointerWatch() : nullptr;
   }
 
   std::unique_ptr<test::TXClient> client;
@@ -101,18 +116,52 @@ protected:
 };
 
 TEST_F(PointerWatch, AStillPointerAsksNothingAndWakesNothing) {
-  Watch();
   auto *x11 = dynamic_cast<TColorSamplerX11 *>(sampler.get());
   ASSERT_NE(x11, nullptr);
-  TRequestCount screen(x11->ScreenConnection()), control(x11->PointerWatch()->ControlConnection());
+  EXPECT_EQ(sampler->TickCursorPos(), QPoint(100, 100));  // the recording starts
+  TRequestCount screen(x11->ScreenConnection()), control(Recording()->ControlConnection());
+  const std::uint64_t data = xcb_total_written(Recording()->DataConnection());
+
+  // A second of still ticks, then the rest.
+  for (int i = 0; i < 10; ++i) {
+    RunLoop(100);
+    EXPECT_EQ(sampler->TickCursorPos(), QPoint(100, 100));
+  }
+  Watch();
   const long long before = WakeUps();
   RunLoop(3000);
   const long long wakeUps = WakeUps() - before;
   EXPECT_EQ(screen.Since(), 0u);
   EXPECT_EQ(control.Since(), 0u);
+  EXPECT_EQ(xcb_total_written(Recording()->DataConnection()), data);
   // The loop's own end is one; a 100 ms poll would be thirty.
   EXPECT_LE(wakeUps, 4) << "wake-ups over 3 s";
   EXPECT_FALSE(moved);
+}
+
+// While the tick runs the motion queues unread: each moved tick sends the screen read
+// and nothing else, and a still one nothing at all.
+TEST_F(PointerWatch, AMovingPointersTicksSendOnlyTheScreenRead) {
+  auto *x11 = dynamic_cast<TColorSamplerX11 *>(sampler.get());
+  ASSERT_NE(x11, nullptr);
+  ASSERT_EQ(sampler->TickCursorPos(), QPoint(100, 100));
+  TRequestCount screen(x11->ScreenConnection()), control(Recording()->ControlConnection());
+  const std::uint64_t data = xcb_total_written(Recording()->DataConnection());
+  for (int i = 1; i <= 10; ++i) {
+    // Several moves between two ticks: the last one counts.
+    DeviceMove(100 + i, 90);
+    DeviceMove(100 + i, 100);
+    RunLoop(100);
+    const QPoint p = sampler->TickCursorPos();
+    EXPECT_EQ(p, QPoint(100 + i, 100));
+    EXPECT_FALSE(sampler->ReadBlock(TRect{p.x() - 5, p.y() - 5, p.x() + 6, p.y() + 6}).Pixels.empty());
+    EXPECT_EQ(screen.Since(), 1u) << "tick " << i;
+  }
+  EXPECT_EQ(control.Since(), 0u) << "no QueryPointer";
+  EXPECT_EQ(xcb_total_written(Recording()->DataConnection()), data);
+  // A read at the pick still asks where the pointer is.
+  EXPECT_EQ(sampler->CursorPos(), QPoint(110, 100));
+  EXPECT_EQ(screen.Since(), 1u);
 }
 
 TEST_F(PointerWatch, AMoveAfterLongStillnessIsToldAtOnce) {
@@ -120,10 +169,11 @@ TEST_F(PointerWatch, AMoveAfterLongStillnessIsToldAtOnce) {
   RunLoop(2000);
   ASSERT_FALSE(moved);
   clock.start();
-  client->MovePointer(101, 100);  // XTEST, as a device moves it
+  DeviceMove(101, 100);
   RunLoop(1000, &moved);
   ASSERT_TRUE(moved);
   EXPECT_LT(movedAt / 1000000, 100) << "ms from the move to the call";
+  EXPECT_EQ(sampler->TickCursorPos(), QPoint(101, 100));
 
   // Told once: later moves wait for the next watch.
   client->MovePointer(150, 120);
@@ -144,6 +194,31 @@ TEST_F(PointerWatch, AnotherClientsWarpIsTold) {
   RunLoop(1000, &moved);
   ASSERT_TRUE(moved);
   EXPECT_LT(movedAt / 1000000, 100) << "ms from the warp to the call";
+  EXPECT_EQ(sampler->TickCursorPos(), QPoint(300, 200));
+
+  // While ticking, unwatched: the next tick has it.
+  xcb_warp_pointer(client->Connection(), XCB_NONE, client->Root(), 0, 0, 0, 0, 310, 210);
+  client->Sync();
+  RunLoop(100);
+  EXPECT_EQ(sampler->TickCursorPos(), QPoint(310, 210));
+}
+
+// The recording can end without the sampler's say (here another client disables it):
+// a resting tick is woken, and the next tick asks the server and records again.
+TEST_F(PointerWatch, AnEndedRecordingFallsBackToAsking) {
+  Watch();
+  ASSERT_TRUE(Recording()->Recording());
+  xcb_record_disable_context(client->Connection(), Recording()->Context());
+  client->Sync();
+  RunLoop(1000, &moved);
+  EXPECT_TRUE(moved) << "the resting tick is woken";
+
+  client->MovePointer(140, 150);
+  EXPECT_EQ(sampler->TickCursorPos(), QPoint(140, 150));
+  EXPECT_TRUE(Recording()->Recording());
+  client->MovePointer(141, 150);
+  RunLoop(100);
+  EXPECT_EQ(sampler->TickCursorPos(), QPoint(141, 150));
 }
 
 TEST_F(PointerWatch, AMoveBeforeTheWatchAndAStoppedWatch) {
@@ -156,9 +231,11 @@ TEST_F(PointerWatch, AMoveBeforeTheWatchAndAStoppedWatch) {
 
   Watch();
   sampler->StopWatchingPointer();
+  EXPECT_FALSE(Recording()->Recording()) << "stopping ends the recording too";
   client->MovePointer(120, 130);
   RunLoop(300);
   EXPECT_FALSE(moved) << "a stopped watch calls nothing";
+  EXPECT_EQ(sampler->TickCursorPos(), QPoint(120, 130)) << "a new recording starts where the pointer is";
 }
 
 // An X server started without RECORD: the watch says no, so the caller polls.

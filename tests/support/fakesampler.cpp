@@ -31,6 +31,12 @@ void TFakeSampler::SetCursorPos(QPoint pos) {
   if (FWatcher && FCursor != FWatchFrom) std::exchange(FWatcher, {})();
 }
 
+QPoint TFakeSampler::TickCursorPos() {
+  if (!Watches) return CursorPos();
+  FFollowing = true;
+  return FCursor;
+}
+
 bool TFakeSampler::WatchPointer(QPoint from, std::function<void()> moved) {
   if (!Watches) return false;
   FWatchFrom = from;

@@ -28,12 +28,18 @@ public:
   }
   void SetCursorPos(QPoint pos) override;
   // With Watches set, the pointer watch: SetCursorPos away from the watched point calls
-  // the watcher from the event loop.
+  // the watcher from the event loop, and the tick's reads are no pointer reads but begin
+  // the following that StopWatchingPointer ends.
+  QPoint TickCursorPos() override;
   bool WatchPointer(QPoint from, std::function<void()> moved) override;
-  void StopWatchingPointer() override { FWatcher = {}; }
+  void StopWatchingPointer() override {
+    FWatcher = {};
+    FFollowing = false;
+  }
   bool CanWatchPointer() override { return Watches; }
   bool Watches = false;
   bool Watching() const { return static_cast<bool>(FWatcher); }
+  bool Following() const { return FFollowing; }
 
   TRect Bounds() override;
   bool ReadInside(const TRect &rect, TColor *out) override;
@@ -64,6 +70,7 @@ private:
   bool FRegistered = false;
   QPoint FWatchFrom;
   std::function<void()> FWatcher;
+  bool FFollowing = false;
 };
 
 }  // namespace huevane::test
