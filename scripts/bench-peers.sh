@@ -102,7 +102,13 @@ start_program() {  # name -> "startup_ms pid window"
   local home="$work/home-$1-$RANDOM"
   mkdir -p "$home"
   case "$1" in
-    huevane) HOME="$home" XDG_CONFIG_HOME="$home/.config" "$probe" launch "$huevane" ;;
+    huevane)
+      # A returning user's start: the language is chosen, so the first start's dialog stays shut.
+      mkdir -p "$home/.config/Huevane"
+      printf '[Main]\nLanguage=English\n' >"$home/.config/Huevane/Huevane.cfg"
+      HOME="$home" XDG_CONFIG_HOME="$home/.config" "$probe" launch "$huevane"
+      ;;
+    huevane-first) HOME="$home" XDG_CONFIG_HOME="$home/.config" "$probe" launch "$huevane" ;;
     gpick) HOME="$home" XDG_CONFIG_HOME="$home/.config" "$probe" launch gpick ;;
     kcolorchooser) HOME="$home" XDG_CONFIG_HOME="$home/.config" "$probe" launch kcolorchooser ;;
   esac 2>>"$work/stderr-$1"
@@ -146,6 +152,18 @@ for round in $(seq 0 "$runs"); do
     add none bare_moving "$app"
     add none bare_x_moving "$x"
     add none bare_wakeups_moving "$wakes"
+  fi
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  sleep 0.5
+  # Huevane's very first start, which asks for the language.
+  xdotool mousemove 960 540
+  read -r startup app_pid _ < <(start_program huevane-first)
+  if [ "$round" -gt 0 ] && [ "$startup" != nan ]; then
+    add huevane first_startup "$startup"
+    sleep 2
+    read -r rss pss < <(memory_kib "$app_pid")
+    add huevane first_rss "$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')"
   fi
   kill "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
@@ -205,7 +223,8 @@ app_pid=""
 # window. The probe silences the program, so a shell in between keeps its log.
 xdotool mousemove 960 540
 home="$work/home-timeline"
-mkdir -p "$home"
+mkdir -p "$home/.config/Huevane"
+printf '[Main]\nLanguage=English\n' >"$home/.config/Huevane/Huevane.cfg"
 read -r timeline_startup app_pid _ < <(HOME="$home" XDG_CONFIG_HOME="$home/.config" \
   QT_LOGGING_RULES='qt.core.library.debug=true' QT_MESSAGE_PATTERN='%{time process} %{message}' \
   "$probe" launch sh -c 'exec "$0" 2>"$1"' "$huevane" "$work/timeline.txt")
@@ -298,15 +317,20 @@ row() {  # label key target unit
   echo "CPU time summed over all threads (schedstat), scaled to 20 s; memory from smaps_rollup 2 s after the"
   echo "first window. The X server figures include what the pointer mover (one xdotool) costs it: the empty"
   echo "desktop's are $(med none x_still) ms still and $(med none x_moving) ms moving per 20 s."
-  echo "kcolorchooser is measured in its Pick Screen Color mode, gpick and Huevane as they start."
+  echo "kcolorchooser is measured in its Pick Screen Color mode, gpick and Huevane as they start; Huevane as a"
+  echo "returning user starts it (the language chosen), its very first start in rows of its own. The pointer"
+  echo "moves at the screen's middle, over each program's own window, unless a row says otherwise."
   echo
   echo "| Figure | Huevane | gpick | kcolorchooser | Huevane / gpick | Huevane / kcolorchooser | Target | |"
   echo "|---|---|---|---|---|---|---|---|"
   floor_row() { echo "| … a bare Qt Widgets window with a menu bar, the floor under that figure ($1) | $(med none "$2") | | | | | | |"; }
+  first_row() { echo "| … Huevane's very first start, which asks for the language ($1) | $(med huevane "$2") | | | | | | |"; }
   row "Start-up to first window mapped (ms)" startup 60 ms
   floor_row ms bare_startup
+  first_row ms first_startup
   row "Resident memory 2 s after (MiB)" rss 32 MiB
   floor_row MiB bare_rss
+  first_row MiB first_rss
   row "Proportional memory 2 s after (MiB)" pss 25 MiB
   floor_row MiB bare_pss
   row "CPU, pointer still (ms per 20 s)" still 2 ms
