@@ -12,7 +12,7 @@ namespace huevane {
 QIcon ApplicationIcon() {
   // Drawn from the SVG while building, each size stored as its raw pixels.
   QIcon icon;
-  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+  for (const int size : {16, 22, 24, 32, 48, 64, 128}) {
     const QResource pixels(QStringLiteral(":/appicon/huevane-%1.argb").arg(size));
     const qsizetype bytes = qsizetype{size} * size * 4;
     if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != bytes) {

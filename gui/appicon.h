@@ -5,7 +5,9 @@
 
 namespace huevane {
 
-// The icon at the usual sizes from 16 to 256 pixels; null if a size cannot be read.
+// The icon at the usual window sizes from 16 to 128 pixels (a larger one is drawn from the
+// installed SVG by the desktop, and would cost every start a quarter of a megabyte);
+// null if a size cannot be read.
 QIcon ApplicationIcon();
 
 // Makes it the icon of every window; called once, after the application object exists.

@@ -131,7 +131,7 @@ TEST(Version, IsMajorDotMinorOfTheBuildsVersion) {
 TEST(ApplicationIcon, ServesEverySizeAndBecomesTheWindowsIcon) {
   const QIcon icon = ApplicationIcon();
   ASSERT_FALSE(icon.isNull());
-  for (int size : {16, 32, 256}) {
+  for (int size : {16, 32, 128}) {
     const QImage image = icon.pixmap(size, size).toImage();
     EXPECT_EQ(image.size(), QSize(size, size));
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;                  // a round icon: corners clear
