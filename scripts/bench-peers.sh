@@ -80,14 +80,12 @@ memory_by_file() {
        END { for (f in p) printf "%d %d %s\n", p[f], r[f], f }' /proc/"$1"/smaps | sort -rn
 }
 
-# One pixel right, one pixel back, every 100 ms, from one xdotool process. Each move waits until
-# the server has moved the pointer (--sync): Xvfb handles XTEST input only when some client's
-# request comes in, so on a quiet desktop a move and the move back would otherwise be merged
-# into no move at all, and a program that rests while the pointer is still would never see one.
+# One pixel right, one pixel back, every 100 ms, from one xdotool process that asks nothing
+# back: a program that rests while the pointer is still must see each move by itself.
 moves=$((window_s * 10))
 move_args=()
 for ((i = 0; i < moves; i++)); do
-  if ((i % 2 == 0)); then move_args+=(mousemove_relative --sync -- 1 0 sleep 0.1); else move_args+=(mousemove_relative --sync -- -1 0 sleep 0.1); fi
+  if ((i % 2 == 0)); then move_args+=(mousemove_relative -- 1 0 sleep 0.1); else move_args+=(mousemove_relative -- -1 0 sleep 0.1); fi
 done
 move_pointer() { xdotool "${move_args[@]}"; }
 # The pointer to the middle of a window.
