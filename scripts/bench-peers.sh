@@ -388,7 +388,7 @@ row() {  # label key target unit
   echo "(Qt's library log on); that start mapped its first window after $timeline_startup ms:"
   echo
   echo '```'
-  grep 'loaded library' "$work/timeline.txt" | sed 's/^ *//; s/"//g; s/ loaded library//' || true
+  grep 'loaded library' "$work/timeline.txt" | grep -v 'unloaded library' | sed 's/^ *//; s/"//g; s/ loaded library//' || true
   echo '```'
   echo
   echo "## In-process benchmarks"
