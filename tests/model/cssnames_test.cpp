@@ -20,6 +20,8 @@ TEST(CssNamedColors, AgreeWithQtsSvgKeywords) {
   }
   EXPECT_EQ(compared, 147);
   for (const QString &name : QColor::colorNames()) {
-    if (name != "transparent") EXPECT_TRUE(CssNamedColor(name.toStdString()).has_value()) << name.toStdString();
+    if (name != "transparent") {
+      EXPECT_TRUE(CssNamedColor(name.toStdString()).has_value()) << name.toStdString();
+    }
   }
 }

@@ -89,7 +89,9 @@ TEST(DesktopPortalBus, PickColorTakesOnlyThreeDoubles) {
     portal->PickColor([&](const TPortalAnswer &a) { answer = a; });
     ASSERT_TRUE(test::WaitUntil([&] { return answer.has_value(); }, 5000));
     EXPECT_EQ(answer->Kind, c.taken ? TPortalAnswer::Success : TPortalAnswer::Refused);
-    if (c.taken) EXPECT_EQ(answer->Rgb, (std::array<double, 3>{0.2, 0.4, 0.6}));
+    if (c.taken) {
+      EXPECT_EQ(answer->Rgb, (std::array<double, 3>{0.2, 0.4, 0.6}));
+    }
   }
   bus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
   QDBusConnection::disconnectFromBus(QStringLiteral("fake portal"));

@@ -137,7 +137,9 @@ TEST_F(PortalSampler, APlantedPictureFileIsNeitherTakenNorDeleted) {
   ASSERT_TRUE(SmallStill().save(text, "BMP"));  // an image, but not the PNG it claims to be
   const QString others = QUrl(Shot(SmallStill()).Uri).toLocalFile();
   const bool root = geteuid() == 0;
-  if (root) ASSERT_EQ(chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+  if (root) {
+    ASSERT_EQ(chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+  }
   QStringList planted = {link, fifo, text};
   if (root) planted << others;
 
