@@ -49,9 +49,7 @@ public:
 
   // Opens `file` through the Open command; the dialogs it showed.
   std::vector<TShownDialog> Open(const QString &file, int answers = 1) {
-    TDialogAnswer name;
-    name.Text = file;
-    TUserDialogs::Prepare(name);
+    TUserDialogs::Prepare(FileAnswer(file));
     for (int i = 1; i < answers; ++i) TUserDialogs::Prepare({});
     TUserDialogs::Shown().clear();
     Action("acOpen")->trigger();
@@ -59,9 +57,7 @@ public:
   }
   // Saves through the Save As command; an error message is answered.
   void SaveAsText(const QString &file) {
-    TDialogAnswer name;
-    name.Text = file;
-    TUserDialogs::Prepare(name);
+    TUserDialogs::Prepare(FileAnswer(file));
     TUserDialogs::Prepare({});
     Action("acSave")->trigger();
   }

@@ -209,9 +209,7 @@ TEST_F(Commands, SaveFormIsChosenByTheFilterAndFailuresKeepTheList) {
   Create();
   Pick(Rgb(255, 128, 0));
   // The text filter with a name ending in .htm still writes text.
-  TDialogAnswer asText;
-  asText.Text = tmp.filePath(QStringLiteral("list.htm"));
-  asText.FilterIndex = 0;
+  const TDialogAnswer asText = FileAnswer(tmp.filePath(QStringLiteral("list.htm")));
   TUserDialogs::Prepare(asText);
   Action("acSave")->trigger();
   ASSERT_EQ(TUserDialogs::Shown().size(), 1u);
@@ -220,9 +218,7 @@ TEST_F(Commands, SaveFormIsChosenByTheFilterAndFailuresKeepTheList) {
                          "JSON (*.json)"}));
   EXPECT_EQ(ReadAll(asText.Text), QByteArray("FF 80 00\r\n"));
 
-  TDialogAnswer asHtml;
-  asHtml.Text = tmp.filePath(QStringLiteral("page.htm"));
-  asHtml.FilterIndex = 1;
+  const TDialogAnswer asHtml = FileAnswer(tmp.filePath(QStringLiteral("page.htm")), 1);
   TUserDialogs::Prepare(asHtml);
   Action("acSave")->trigger();
   EXPECT_TRUE(ReadAll(asHtml.Text).contains("<td>#FF8000</td>"));
@@ -240,10 +236,7 @@ TEST_F(Commands, SaveFormIsChosenByTheFilterAndFailuresKeepTheList) {
       {1, "my.page", "my.page", "<!DOCTYPE html"},  // an extension of any kind stays
   };
   for (const TCase &c : typed) {
-    TDialogAnswer answer;
-    answer.Text = tmp.filePath(QLatin1String(c.typed));
-    answer.FilterIndex = c.filter;
-    TUserDialogs::Prepare(answer);
+    TUserDialogs::Prepare(FileAnswer(tmp.filePath(QLatin1String(c.typed)), c.filter));
     Action("acSave")->trigger();
     EXPECT_TRUE(ReadAll(tmp.filePath(QLatin1String(c.written))).startsWith(c.begins)) << c.typed;
   }
@@ -252,9 +245,7 @@ TEST_F(Commands, SaveFormIsChosenByTheFilterAndFailuresKeepTheList) {
   TUserDialogs::Reset();
 
   // A folder that does not exist: the message names the file; the list stays.
-  TDialogAnswer nowhere;
-  nowhere.Text = tmp.filePath(QStringLiteral("missing/folder/list.txt"));
-  TUserDialogs::Prepare(nowhere);
+  TUserDialogs::Prepare(FileAnswer(tmp.filePath(QStringLiteral("missing/folder/list.txt"))));
   TUserDialogs::Prepare({});
   Action("acSave")->trigger();
   ASSERT_EQ(TUserDialogs::Shown().size(), 2u);
@@ -266,17 +257,14 @@ TEST_F(Commands, OpenReplacesTheListAndABadFileIsReported) {
   Create();
   Pick(Rgb(9, 9, 9));
   WriteAll(tmp.filePath(QStringLiteral("good.txt")), "ff-80-00 Orange\r\n00 00 FF\r\n");
-  TDialogAnswer good;
-  good.Text = tmp.filePath(QStringLiteral("good.txt"));
-  TUserDialogs::Prepare(good);
+  TUserDialogs::Prepare(FileAnswer(tmp.filePath(QStringLiteral("good.txt"))));
   Action("acOpen")->trigger();
   ASSERT_EQ(window->ColorList().Count(), 2u);
   EXPECT_EQ(window->ColorList().At(0), Rgb(255, 128, 0));
   EXPECT_EQ(window->Comments().GetComment(Rgb(255, 128, 0)), "Orange");
 
   WriteAll(tmp.filePath(QStringLiteral("bad.txt")), "00 00 FF\r\n 00 00 FF\r\n");
-  TDialogAnswer bad;
-  bad.Text = tmp.filePath(QStringLiteral("bad.txt"));
+  const TDialogAnswer bad = FileAnswer(tmp.filePath(QStringLiteral("bad.txt")));
   TUserDialogs::Prepare(bad);
   TUserDialogs::Prepare({});
   Action("acOpen")->trigger();
@@ -298,8 +286,7 @@ TEST_F(Commands, OpenOfAFileWithoutOneGoodEntryKeepsTheList) {
   Action("acComment")->trigger();
 
   WriteAll(tmp.filePath(QStringLiteral("notes.txt")), "Shopping list\r\nFF 00 00\r\n");
-  TDialogAnswer open;
-  open.Text = tmp.filePath(QStringLiteral("notes.txt"));
+  const TDialogAnswer open = FileAnswer(tmp.filePath(QStringLiteral("notes.txt")));
   TUserDialogs::Prepare(open);
   TUserDialogs::Prepare({});
   Action("acOpen")->trigger();

@@ -238,10 +238,7 @@ TEST_F(Reach, SaveWritesTheLastFileInItsTypeAndAsksOnlyWithoutOne) {
   Create();
   Pick(Rgb(200, 100, 50));
   // No file yet: Save is Save As.
-  TDialogAnswer asPalette;
-  asPalette.Text = tmp.filePath(QStringLiteral("mine"));
-  asPalette.FilterIndex = 2;
-  TUserDialogs::Prepare(asPalette);
+  TUserDialogs::Prepare(FileAnswer(tmp.filePath(QStringLiteral("mine")), 2));
   Action("acSaveToFile")->trigger();
   ASSERT_EQ(TUserDialogs::Shown().size(), 1u);
   const QString palette = tmp.filePath(QStringLiteral("mine.gpl"));
@@ -253,9 +250,7 @@ TEST_F(Reach, SaveWritesTheLastFileInItsTypeAndAsksOnlyWithoutOne) {
   EXPECT_TRUE(ReadAll(palette).endsWith("\n  0   0 255\t#0000FF\n200 100  50\t#C86432\n"));
 
   // Opened through the colour list filter, a palette is still saved back as one.
-  TDialogAnswer open;
-  open.Text = palette;
-  TUserDialogs::Prepare(open);
+  TUserDialogs::Prepare(FileAnswer(palette));
   Action("acClear")->trigger();
   Action("acOpen")->trigger();
   EXPECT_EQ(window->ColorList().Count(), 2u);
@@ -279,10 +274,7 @@ TEST_F(Reach, SaveAsOffersEveryTypeAndTheSuffixFollowsIt) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.file);
-    TDialogAnswer answer;
-    answer.Text = tmp.filePath(QStringLiteral("a"));
-    answer.FilterIndex = c.filter;
-    TUserDialogs::Prepare(answer);
+    TUserDialogs::Prepare(FileAnswer(tmp.filePath(QStringLiteral("a")), c.filter));
     Action("acSave")->trigger();
     EXPECT_EQ(ReadAll(tmp.filePath(QLatin1String(c.file))).trimmed(), c.content.trimmed());
   }
