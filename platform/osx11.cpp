@@ -3,6 +3,7 @@
 #include "platform/logcategories.h"
 #include "platform/x11keys.h"
 #include "platform/x11pointerwatch.h"
+#include "platform/xcbreply.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -24,12 +25,6 @@ namespace {
 
 constexpr std::uint8_t kBadValue = 2;
 constexpr std::uint8_t kBadAccess = 10;
-
-struct FreeDeleter {
-  void operator()(void *p) const { std::free(p); }
-};
-template <typename T>
-using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
 const char *XErrorName(int code) {
   static constexpr const char *kNames[] = {"Success",   "BadRequest", "BadValue",         "BadWindow", "BadPixmap",

@@ -1,5 +1,7 @@
 #include "platform/x11keyboard.h"
 
+#include "platform/xcbreply.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 
@@ -13,10 +15,6 @@
 namespace huevane {
 
 namespace {
-
-struct FreeDeleter {
-  void operator()(void *p) const { std::free(p); }
-};
 
 struct XkbDeleter {
   void operator()(xkb_context *c) const { xkb_context_unref(c); }
@@ -87,7 +85,7 @@ std::unique_ptr<TX11Keyboard> TX11Keyboard::Read(xcb_connection_t *connection) {
       xkb_x11_keymap_new_from_device(context.get(), connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS));
   if (!keymap) return nullptr;
 
-  std::unique_ptr<xcb_get_modifier_mapping_reply_t, FreeDeleter> map(
+  XcbReply<xcb_get_modifier_mapping_reply_t> map(
       xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), nullptr));
   auto row = [&](xkb_keysym_t a, xkb_keysym_t b) {
     const std::uint16_t bit = RowOf(keymap.get(), map.get(), a);

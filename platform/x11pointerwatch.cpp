@@ -1,5 +1,7 @@
 #include "platform/x11pointerwatch.h"
 
+#include "platform/xcbreply.h"
+
 #include <QSocketNotifier>
 
 #include <xcb/record.h>
@@ -13,12 +15,6 @@
 namespace huevane {
 
 namespace {
-
-struct FreeDeleter {
-  void operator()(void *p) const { std::free(p); }
-};
-template <typename T>
-using XcbReply = std::unique_ptr<T, FreeDeleter>;
 
 // Categories of RECORD's EnableContext replies.
 constexpr std::uint8_t kFromServer = 0;

@@ -1,5 +1,7 @@
 #include "tests/support/xclient.h"
 
+#include "platform/xcbreply.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xtest.h>
@@ -15,11 +17,8 @@ namespace huevane::test {
 
 namespace {
 
-struct FreeDeleter {
-  void operator()(void *p) const { std::free(p); }
-};
 template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
+using Reply = XcbReply<T>;
 
 }  // namespace
 
@@ -85,7 +84,7 @@ void TXClient::Destroy(std::uint32_t window) {
 }
 
 std::uint8_t TXClient::Keycode(std::uint32_t keysym) {
-  std::unique_ptr<xcb_keycode_t, FreeDeleter> codes(xcb_key_symbols_get_keycode(FKeySymbols, keysym));
+  XcbReply<xcb_keycode_t> codes(xcb_key_symbols_get_keycode(FKeySymbols, keysym));
   return codes ? codes.get()[0] : 0;
 }
 
