@@ -222,9 +222,7 @@ void TX11PointerWatch::DataArrived() {
   Drain();
   // An ended recording calls too: the caller then asks the server instead.
   if (FRecording && FPlace == FWatchFrom) return;
-  auto call = std::move(FMoved);
-  Disarm();
-  call();
+  Fire();
 }
 
 void TX11PointerWatch::ControlArrived() {
@@ -232,6 +230,10 @@ void TX11PointerWatch::ControlArrived() {
   const bool moved = DrainControl();
   // The recorded events may still be on their way; the root's own event says enough.
   if (!moved && xcb_connection_has_error(FControl) == 0) return;
+  Fire();
+}
+
+void TX11PointerWatch::Fire() {
   auto call = std::move(FMoved);
   Disarm();
   call();

@@ -62,6 +62,8 @@ private:
   void Disarm();
   void DataArrived();
   void ControlArrived();
+  // Ends the watch and makes its call.
+  void Fire();
   // Drops what the control connection holds; true when it held a motion event.
   bool DrainControl();
 
