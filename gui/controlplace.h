@@ -16,12 +16,17 @@ T *Place(T *control, const char *name, int x, int y, int w, int h) {
 }
 
 // A label sized to its text, as the design's auto-sized labels are.
-inline QLabel *AutoLabel(QWidget *parent, const char *name, int x, int y, const QString &caption) {
-  auto *label = new QLabel(caption, parent);
+template <typename T = QLabel>
+T *AutoLabel(T *label, const char *name, int x, int y, const QString &caption) {
+  label->setText(caption);
   label->setObjectName(QLatin1String(name));
   label->move(x, y);
   label->adjustSize();
   return label;
+}
+
+inline QLabel *AutoLabel(QWidget *parent, const char *name, int x, int y, const QString &caption) {
+  return AutoLabel(new QLabel(parent), name, x, y, caption);
 }
 
 }  // namespace huevane

@@ -2,6 +2,7 @@
 
 #include "gui/controlplace.h"
 #include "gui/paintbox.h"
+#include "gui/ticklabel.h"
 #include "gui/zoomview.h"
 
 #include <QEvent>
@@ -22,7 +23,9 @@ TLiveDisplay::TLiveDisplay(QWidget *client, TSources sources, QObject *owner)
   FSwatch->SetPaintHandler([this](QPainter &c) { PaintSwatch(c); });
   FMagnifier = Place(new TPaintBox(client), "pbZoom", 94, 6, 101, 101);
   FMagnifier->SetPaintHandler([this](QPainter &c) { PaintMagnified(c); });
-  FPositionLabel = AutoLabel(client, "lbPosition", 8, 67, QStringLiteral("Position"));
+  // The place's text changes with every move: drawn without a layout each time.
+  FPositionLabel = AutoLabel(new TTickLabel(QStringLiteral("0123456789[], -"), client), "lbPosition", 8, 67,
+                             QStringLiteral("Position"));
   FColorLabel = AutoLabel(client, "lbColor", 8, 85, QStringLiteral("Color"));
 
   FTimer = new QTimer(this);
