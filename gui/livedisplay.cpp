@@ -26,7 +26,9 @@ TLiveDisplay::TLiveDisplay(QWidget *client, TSources sources, QObject *owner)
   // The place's text changes with every move: drawn without a layout each time.
   FPositionLabel = AutoLabel(new TTickLabel(QStringLiteral("0123456789[], -"), client), "lbPosition", 8, 67,
                              QStringLiteral("Position"));
-  FColorLabel = AutoLabel(client, "lbColor", 8, 85, QStringLiteral("Color"));
+  // So does the colour's, over a picture: the notations' characters.
+  FColorLabel = AutoLabel(new TTickLabel(QStringLiteral("0123456789ABCDEFabcdef#x.,%\u00B0 ()/-rgbhslokcn"), client),
+                          "lbColor", 8, 85, QStringLiteral("Color"));
 
   FTimer = new QTimer(this);
   FTimer->setObjectName(QStringLiteral("Timer"));
@@ -150,6 +152,15 @@ void TLiveDisplay::ShowColorText(const QString &text) {
   constexpr int kGap = 2;
   const int room = FMagnifier->x() - FColorLabel->x() - kGap;
   QFont font = FColorLabel->parentWidget()->font();
+  if (FColorLabel->font() == font) {
+    // The common case, measured without a layout: the text fits as it is.
+    if (const std::optional<qreal> advance = FColorLabel->PlainAdvance(text); advance && *advance <= room) {
+      FColorLabel->setText(text);
+      FColorLabel->setToolTip(QString());
+      FColorLabel->adjustSize();
+      return;
+    }
+  }
   const int overrun = QFontMetrics(font).horizontalAdvance(text) - room;
   if (overrun > 0 && text.size() > 1) {
     constexpr double kMostTaken = 0.5;  // of a pixel between two letters

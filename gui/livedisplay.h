@@ -17,6 +17,7 @@ class QPainter;
 class QRect;
 class QTimer;
 class TPaintBox;
+class TTickLabel;
 
 class TLiveDisplay : public QObject {
   Q_OBJECT
@@ -73,8 +74,8 @@ private:
   QWidget *FClient;
   TPaintBox *FSwatch;
   TPaintBox *FMagnifier;
-  QLabel *FPositionLabel;
-  QLabel *FColorLabel;
+  TTickLabel *FPositionLabel;
+  TTickLabel *FColorLabel;
   QTimer *FTimer;
   QPoint FCursorPos{0, 0};
   int FStillTicks = 0;

@@ -10,63 +10,64 @@
 TTickLabel::TTickLabel(QString alphabet, QWidget *parent) : QLabel(parent), FAlphabet(std::move(alphabet)) {}
 
 TTickLabel::TGlyphTable TTickLabel::MeasureGlyphs(const QString &alphabet, const QFont &font, const QPaintDevice *device) {
-  TGlyphTable unusable;
-  unusable.ForFont = font;
-  unusable.Dpi = device->logicalDpiY();
-  TGlyphTable table = unusable;
+  TGlyphTable table;
+  table.ForFont = font;
+  table.Dpi = device->logicalDpiY();
   const qsizetype size = alphabet.size();
-  if (size == 0) return table;
-  // Every ordered pair side by side, once each: the pairs where the layout kerns, joins
-  // or swaps a glyph are the ones a text may not contain.
-  QString pairs;
-  for (const QChar first : alphabet)
-    for (const QChar second : alphabet) pairs.append(first).append(second);
-  QTextLayout layout(pairs, font, device);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  layout.endLayout();
-  if (!line.isValid()) return unusable;
-  QList<quint32> glyphs;
-  QList<QPointF> positions;
-  for (const QGlyphRun &run : layout.glyphRuns()) {
-    // A character from another face (the font lacks it) is left to the label.
-    if (!glyphs.isEmpty() && run.rawFont() != table.Font) return unusable;
-    table.Font = run.rawFont();
-    glyphs += run.glyphIndexes();
-    positions += run.positions();
-  }
-  if (glyphs.size() != pairs.size()) return unusable;
-
+  table.Usable.assign(size, false);
   table.Glyph.assign(size, 0);
   table.Advance.assign(size, 0);
   table.Overhang.assign(size, 0);
-  table.Joined.assign(size * size, false);
-  std::vector<bool> seen(size, false);
-  for (qsizetype i = 0; i < pairs.size(); ++i) {
-    const qsizetype c = alphabet.indexOf(pairs[i]);
-    if (!seen[c]) seen[c] = true, table.Glyph[c] = glyphs[i];
-  }
-  // A character's own advance, as the layout takes it for the character alone.
+  table.Pair.assign(size * size, 0);
+  // Each character alone: its glyph and advance as the layout takes them. A character the
+  // font lacks (drawn from another face) or draws with several glyphs is left to the label.
+  QString usable;
   for (qsizetype c = 0; c < size; ++c) {
     QTextLayout alone(QString(alphabet[c]), font, device);
     alone.beginLayout();
-    const QTextLine only = alone.createLine();
+    const QTextLine line = alone.createLine();
     alone.endLayout();
-    if (!only.isValid()) return unusable;
-    table.Advance[c] = only.horizontalAdvance();
+    const QList<QGlyphRun> runs = alone.glyphRuns();
+    if (!line.isValid() || runs.size() != 1 || runs.front().glyphIndexes().size() != 1) continue;
+    if (usable.isEmpty()) {
+      table.Font = runs.front().rawFont();
+      table.Ascent = line.ascent();
+      table.Descent = line.descent();
+    } else if (runs.front().rawFont() != table.Font) {
+      continue;
+    }
+    usable.append(alphabet[c]);
+    table.Usable[c] = true;
+    table.Glyph[c] = runs.front().glyphIndexes().front();
+    table.Advance[c] = line.horizontalAdvance();
     // A glyph reaching past its advance (a T's arm) widens the text when it ends it.
-    table.Overhang[c] = only.naturalTextWidth() - only.horizontalAdvance();
+    table.Overhang[c] = line.naturalTextWidth() - line.horizontalAdvance();
   }
-  for (qsizetype i = 0; i + 1 < pairs.size(); ++i) {
-    const qsizetype c = alphabet.indexOf(pairs[i]), n = alphabet.indexOf(pairs[i + 1]);
-    const bool apart = positions[i + 1].x() - positions[i].x() == table.Advance[c] &&
-                       positions[i + 1].y() == positions[i].y() && glyphs[i] == table.Glyph[c] &&
-                       glyphs[i + 1] == table.Glyph[n];
-    if (!apart) table.Joined[c * size + n] = true;
-  }
-  table.Ascent = line.ascent();
-  table.Descent = line.descent();
   return table;
+}
+
+bool TTickLabel::SideBySide(qsizetype first, qsizetype second) const {
+  // Each pair is laid out once, when a text first has it: whether the font kerns it, joins
+  // it into one glyph or draws it with other glyphs.
+  const TGlyphTable &table = *FGlyphs;
+  char &known = table.Pair[first * FAlphabet.size() + second];
+  if (known == 0) {
+    QTextLayout layout(QString(FAlphabet[first]) + FAlphabet[second], table.ForFont, this);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    bool apart = runs.size() == 1 && runs.front().rawFont() == table.Font;
+    if (apart) {
+      const QList<quint32> glyphs = runs.front().glyphIndexes();
+      const QList<QPointF> at = runs.front().positions();
+      apart = glyphs.size() == 2 && at.size() == 2 && glyphs[0] == table.Glyph[first] &&
+              glyphs[1] == table.Glyph[second] && at[1].x() - at[0].x() == table.Advance[first] &&
+              at[1].y() == at[0].y();
+    }
+    known = apart ? 1 : 2;
+  }
+  return known == 1;
 }
 
 const TTickLabel::TGlyphTable &TTickLabel::Glyphs() const {
@@ -78,46 +79,47 @@ const TTickLabel::TGlyphTable &TTickLabel::Glyphs() const {
 
 bool TTickLabel::PlainLook() const {
   return textFormat() != Qt::RichText && !wordWrap() && frameWidth() == 0 && indent() <= 0 &&
-         alignment() == (Qt::AlignLeft | Qt::AlignVCenter) && isEnabled() && !text().isEmpty() &&
-         !text().back().isSpace() && (textFormat() == Qt::PlainText || !Qt::mightBeRichText(text()));
+         alignment() == (Qt::AlignLeft | Qt::AlignVCenter) && isEnabled();
 }
 
-bool TTickLabel::PlaceText(QGlyphRun *run, qreal *width) const {
-  if (!PlainLook()) return false;
+bool TTickLabel::PlaceText(const QString &shown, QGlyphRun *run, qreal *advance, qreal *width) const {
+  // A trailing space is not part of a laid-out width.
+  if (!PlainLook() || shown.isEmpty() || shown.back().isSpace()) return false;
+  if (textFormat() != Qt::PlainText && Qt::mightBeRichText(shown)) return false;
   const TGlyphTable &table = Glyphs();
-  if (table.Glyph.empty()) return false;
-  const QString shown = text();
-  const qsizetype size = FAlphabet.size();
   QList<quint32> glyphs(shown.size());
   QList<QPointF> positions(shown.size());
   qreal x = 0;
   qsizetype before = -1;
   for (qsizetype i = 0; i < shown.size(); ++i) {
     const qsizetype c = FAlphabet.indexOf(shown[i]);
-    if (c < 0 || (before >= 0 && table.Joined[before * size + c])) return false;
+    if (c < 0 || !table.Usable[c] || (before >= 0 && !SideBySide(before, c))) return false;
     glyphs[i] = table.Glyph[c];
     positions[i] = QPointF(x, 0);
     x += table.Advance[c];
     before = c;
   }
-  x += table.Overhang[before];
   if (run != nullptr) {
     run->setRawFont(table.Font);
     run->setGlyphIndexes(glyphs);
     run->setPositions(positions);
   }
-  *width = x;
+  if (advance != nullptr) *advance = x;
+  if (width != nullptr) *width = x + table.Overhang[before];
   return true;
 }
 
-bool TTickLabel::DrawsWithoutLayout() const {
-  qreal width = 0;
-  return PlaceText(nullptr, &width);
+bool TTickLabel::DrawsWithoutLayout() const { return PlaceText(text(), nullptr, nullptr, nullptr); }
+
+std::optional<qreal> TTickLabel::PlainAdvance(const QString &text) const {
+  qreal advance = 0;
+  if (!PlaceText(text, nullptr, &advance, nullptr)) return std::nullopt;
+  return advance;
 }
 
 QSize TTickLabel::sizeHint() const {
   qreal width = 0;
-  if (!PlaceText(nullptr, &width)) return QLabel::sizeHint();
+  if (!PlaceText(text(), nullptr, nullptr, &width)) return QLabel::sizeHint();
   const TGlyphTable &table = Glyphs();
   // What the label adds round the text depends on its margins, not on the text: asked once.
   if (!table.HintExtra || table.HintMargin != margin() || table.HintContents != contentsMargins()) {
@@ -130,15 +132,13 @@ QSize TTickLabel::sizeHint() const {
 }
 
 QSize TTickLabel::minimumSizeHint() const {
-  qreal width = 0;
   // A single line's smallest size is its size.
-  return PlaceText(nullptr, &width) ? sizeHint() : QLabel::minimumSizeHint();
+  return DrawsWithoutLayout() ? sizeHint() : QLabel::minimumSizeHint();
 }
 
 void TTickLabel::paintEvent(QPaintEvent *event) {
   QGlyphRun run;
-  qreal width = 0;
-  if (!PlaceText(&run, &width)) {
+  if (!PlaceText(text(), &run, nullptr, nullptr)) {
     QLabel::paintEvent(event);
     return;
   }

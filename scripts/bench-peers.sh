@@ -7,7 +7,9 @@
 # figures, the process's wake-ups per second (the kernel's count of times each thread was
 # put on a CPU, /proc/PID/task/*/schedstat). For Huevane alone, what each library and
 # plugin costs in memory (smaps) and when each plugin loads during start-up; beside it, a bare
-# Qt Widgets window's start-up and memory, the floor under those figures. The programs
+# Qt Widgets window's start-up and memory, the floor under those figures, and the plainest
+# Qt window that follows the pointer as Huevane does (bare_follower), the floor under the
+# moving figures. The programs
 # take turns, RUNS rounds (5), and the medians are reported with the ratios Huevane /
 # peer. Then the in-process benchmarks run, and everything goes into bench/RESULTS.md
 # (or the file named by HUEVANE_RESULTS).
@@ -29,9 +31,10 @@ runs="${RUNS:-5}"
 load_start="$(cut -d' ' -f1-3 /proc/loadavg)"
 window_s="${HUEVANE_BENCH_SECONDS:-20}"
 results="${HUEVANE_RESULTS:-bench/RESULTS.md}"
-cmake --build "$build" --target huevane huevane-cli desktop_probe bare_window >/dev/null
+cmake --build "$build" --target huevane huevane-cli desktop_probe bare_window bare_follower >/dev/null
 probe="$build/bench/desktop/desktop_probe"
 bare="$(realpath "$build/bench/desktop/bare_window")"
+follower="$(realpath "$build/bench/desktop/bare_follower")"
 huevane="$(realpath "$build/gui/huevane")"
 
 work="$(mktemp -d)"
@@ -154,6 +157,28 @@ for round in $(seq 0 "$runs"); do
   kill "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
   sleep 0.5
+  # The floor under the moving figures: the plainest Qt window doing the same visible work,
+  # with the pointer moving over it and beside it.
+  xdotool mousemove 960 540
+  read -r startup app_pid follower_window < <("$probe" launch "$follower" 2>/dev/null)
+  if [ "$round" -gt 0 ] && [ "$startup" != nan ]; then
+    sleep 1
+    point_at_middle "$follower_window"
+    sleep 0.5
+    read -r app x wakes < <(measure_cpu move_pointer)
+    add none follower_moving "$app"
+    add none follower_x_moving "$x"
+    add none follower_wakeups_moving "$wakes"
+    xdotool mousemove 300 900
+    sleep 1.5
+    read -r app x wakes < <(measure_cpu move_pointer)
+    add none follower_desktop_moving "$app"
+    add none follower_desktop_x_moving "$x"
+    add none follower_desktop_wakeups_moving "$wakes"
+  fi
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  sleep 0.5
   # Huevane's very first start, which asks for the language.
   xdotool mousemove 960 540
   read -r startup app_pid _ < <(start_program huevane-first)
@@ -236,6 +261,9 @@ median() { tr ' ' '\n' | awk '$1 != "" && $1 != "nan"' | sort -g | awk '{ v[NR] 
 med() { printf '%s' "${samples[$1,$2]:-}" | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || b == "n/a" || b == 0) print "n/a"; else printf "%.2f\n", a / b }'; }
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN { if (v == "n/a") print "n/a"; else print (v <= t ? "met" : "**missed**") }'; }
+# As verdict, and a figure over its target but under the floor measured beside it is the floor's.
+floored() { awk -v v="$1" -v t="$2" -v f="$3" 'BEGIN { if (v == "n/a") print "n/a"; else if (v <= t) print "met";
+  else if (f != "n/a" && v <= f) print "under the floor"; else print "**missed**" }'; }
 
 # ---- In-process benchmarks -----------------------------------------------------------
 inprocess="$work/inprocess.txt"
@@ -292,11 +320,11 @@ peak_bytes=$(or_na "$(awk '$1 ~ /\/1000000\// { for (i = 1; i <= NF; i++) if (in
   v = substr($i, 22); sub(/[a-zA-Z]+$/, "", v); if (v + 0 > m + 0) m = v } } END { print m }' "$inprocess")")
 
 # ---- bench/RESULTS.md ------------------------------------------------------------------
-row() {  # label key target unit
+row() {  # label key target unit [floor key]
   local h g k
   h=$(med huevane "$2"); g=$(med gpick "$2"); k=$(med kcolorchooser "$2")
   local target="—" met=""
-  if [ -n "$3" ]; then target="≤ $3 $4" met=$(verdict "$h" "$3"); fi
+  if [ -n "$3" ]; then target="≤ $3 $4" met=$(floored "$h" "$3" "$(if [ -n "${5:-}" ]; then med none "$5"; else echo n/a; fi)"); fi
   printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "$1" "$h" "$g" "$k" "$(ratio "$h" "$g")" \
     "$(ratio "$h" "$k")" "$target" "$met"
 }
@@ -318,6 +346,10 @@ row() {  # label key target unit
   echo "kcolorchooser is measured in its Pick Screen Color mode, gpick and Huevane as they start; Huevane as a"
   echo "returning user starts it (the language chosen), its very first start in rows of its own. The pointer"
   echo "moves at the screen's middle, over each program's own window, unless a row says otherwise."
+  echo "bare_follower (bench/desktop) is the plainest Qt Widgets window that does what Huevane's window"
+  echo "visibly does while the pointer moves: every 100 ms it asks the server where the pointer is and,"
+  echo "when it moved, reads the 33×33 pixels round it and shows them three times enlarged, with the place"
+  echo "as text. A figure over its target but under that floor is marked \"under the floor\"."
   echo
   echo "| Figure | Huevane | gpick | kcolorchooser | Huevane / gpick | Huevane / kcolorchooser | Target | |"
   echo "|---|---|---|---|---|---|---|---|"
@@ -337,18 +369,25 @@ row() {  # label key target unit
   row "Wake-ups, pointer still (per s)" wakeups_still 1 /s
   # The pointer moves at the screen's middle, over each program's own window.
   over_bare() { echo "| … a bare Qt Widgets window with the pointer moving over it: Qt's own handling of the motion, a floor under that figure ($1) | $(med none "$2") | | | | | | |"; }
-  beside() { echo "| … Huevane with the pointer moving beside its window, over the desktop ($1) | $(med huevane "$2") | | | | | $3 | $(if [ -n "$4" ]; then verdict "$(med huevane "$2")" "$4"; fi) |"; }
-  row "CPU, pointer moving over the window (ms per 20 s)" moving 100 ms
+  beside() { echo "| … Huevane with the pointer moving beside its window, over the desktop ($1) | $(med huevane "$2") | | | | | $3 | $(if [ -n "$4" ]; then floored "$(med huevane "$2")" "$4" "$(med none "follower_$2")"; fi) |"; }
+  follower() { echo "| … the plainest Qt window doing the same visible work (bare_follower), pointer $1: a floor under that figure ($2) | $(med none "$3") | | | | | | |"; }
+  row "CPU, pointer moving over the window (ms per 20 s)" moving 100 ms follower_moving
   over_bare "ms per 20 s" bare_moving
+  follower "over its window" "ms per 20 s" follower_moving
   beside "ms per 20 s" desktop_moving "≤ 100 ms" 100
+  follower "beside its window" "ms per 20 s" follower_desktop_moving
   row "Wake-ups, pointer moving over the window (per s)" wakeups_moving "" ""
   over_bare "per s" bare_wakeups_moving
+  follower "over its window" "per s" follower_wakeups_moving
   beside "per s" desktop_wakeups_moving "" ""
+  follower "beside its window" "per s" follower_desktop_wakeups_moving
   row "X server CPU, pointer still (ms per 20 s)" x_still "" ""
-  row "X server CPU, pointer moving over the window (ms per 20 s)" x_moving 60 ms
+  row "X server CPU, pointer moving over the window (ms per 20 s)" x_moving 60 ms follower_x_moving
   echo "| … the X server moving the pointer for an empty desktop, the floor under that figure (ms per 20 s) | $(med none x_moving) | | | | | | |"
   over_bare "ms per 20 s" bare_x_moving
+  follower "over its window" "ms per 20 s" follower_x_moving
   beside "ms per 20 s" desktop_x_moving "≤ 60 ms" 60
+  follower "beside its window" "ms per 20 s" follower_desktop_x_moving
   echo "| Moved tick at 3x, 1 pixel: CPU of the whole process (µs, bench_tick) | $tick_cpu | | | | | ≤ 750 µs | $(verdict "$tick_cpu" 750) |"
   echo "| Moved tick, worst of zooms 3x/9x/15x by areas 1/3/5 (µs CPU) | $tick_worst | | | | | ≤ 750 µs | $(verdict "$tick_worst" 750) |"
   echo "| X requests of the sampler per tick, still / moved | $still_requests / $moved_requests | | | | | 1 / 2 | $(awk -v a="$still_requests" -v b="$moved_requests" 'BEGIN { if (a == "n/a") print "n/a"; else print (a + 0 <= 1 && b + 0 <= 2 ? "met" : "**missed**") }') |"

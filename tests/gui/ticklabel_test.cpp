@@ -6,14 +6,18 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 const QString kPlace = QStringLiteral("0123456789[], -");
+const QString kNotations = QStringLiteral("0123456789ABCDEFabcdef#x.,%\u00B0 ()/-rgbhslokcn");
 
 QImage Painted(QLabel &label, qreal ratio) {
   QImage image(label.size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -42,7 +46,7 @@ std::vector<TFace> Faces() {
 TEST(TickLabel, DrawsAndSizesEveryTextAsAPlainLabelDoes) {
   const struct {
     QString Text;
-    bool WithoutLayout;  // in every face tested
+    std::optional<bool> WithoutLayout;  // in every face tested; nothing: as the face kerns
   } cases[] = {
       {QStringLiteral("[960, 540]"), true},
       {QStringLiteral("[-1, 0]"), true},
@@ -52,16 +56,27 @@ TEST(TickLabel, DrawsAndSizesEveryTextAsAPlainLabelDoes) {
       {QStringLiteral("[10, 20] "), false},          // a trailing space is not measured
       {QStringLiteral("<b>1</b>"), false},           // rich text
       {QStringLiteral("[12, 34] \u0661\u0662"), false},  // another script
+      // The colour's notations.
+      {QStringLiteral("#EFEFEF"), true},
+      {QStringLiteral("239, 239, 239"), true},
+      {QStringLiteral("0.94, 0.94, 0.94"), {}},  // Tahoma kerns a pair of it
+      {QStringLiteral("0x7FA0C9"), {}},
+      {QStringLiteral("210\u00B0 79% 34%"), {}},
+      {QStringLiteral("210\u00B0, 65%, 20%"), {}},
+      {QStringLiteral("79 40 0 66"), true},
+      {QStringLiteral("rgb(18 52 86 / 50%)"), {}},
+      {QStringLiteral("oklch(62.8% 0.2577 29.23)"), {}},
   };
   for (const TFace &face : Faces()) {
     QFont font(face.Family);
     font.setPixelSize(face.Pixels);
-    TTickLabel tick(kPlace);
+    TTickLabel tick(kPlace + kNotations);
     QLabel plain;
     for (QLabel *label : {static_cast<QLabel *>(&tick), &plain}) {
       label->setFont(font);
       label->move(8, 67);
     }
+    const QFontMetricsF metrics(font);
     for (const auto &c : cases) {
       SCOPED_TRACE(QStringLiteral("%1 %2px \"%3\"").arg(face.Family).arg(face.Pixels).arg(c.Text).toStdString());
       tick.setText(c.Text);
@@ -70,7 +85,12 @@ TEST(TickLabel, DrawsAndSizesEveryTextAsAPlainLabelDoes) {
       EXPECT_EQ(tick.minimumSizeHint(), plain.minimumSizeHint());
       tick.adjustSize();
       plain.adjustSize();
-      EXPECT_EQ(tick.DrawsWithoutLayout(), c.WithoutLayout);
+      if (c.WithoutLayout) {
+        EXPECT_EQ(tick.DrawsWithoutLayout(), *c.WithoutLayout);
+      }
+      if (const std::optional<qreal> advance = tick.PlainAdvance(c.Text)) {
+        EXPECT_EQ(*advance, metrics.horizontalAdvance(c.Text));
+      }
       for (const qreal ratio : {1.0, 1.5, 2.0}) {
         EXPECT_TRUE(Painted(tick, ratio) == Painted(plain, ratio)) << "at a device ratio of " << ratio;
       }
