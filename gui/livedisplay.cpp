@@ -23,6 +23,9 @@ TLiveDisplay::TLiveDisplay(QWidget *client, TSources sources, QObject *owner)
   FSwatch->SetPaintHandler([this](QPainter &c) { PaintSwatch(c); });
   FMagnifier = Place(new TPaintBox(client), "pbZoom", 94, 6, 101, 101);
   FMagnifier->SetPaintHandler([this](QPainter &c) { PaintMagnified(c); });
+  // Both fill their whole box: nothing under them is painted first on each tick.
+  FSwatch->setAttribute(Qt::WA_OpaquePaintEvent);
+  FMagnifier->setAttribute(Qt::WA_OpaquePaintEvent);
   // The place's text changes with every move: drawn without a layout each time.
   FPositionLabel = AutoLabel(new TTickLabel(QStringLiteral("0123456789[], -"), client), "lbPosition", 8, 67,
                              QStringLiteral("Position"));
