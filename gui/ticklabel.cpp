@@ -21,7 +21,7 @@ TTickLabel::TGlyphTable TTickLabel::MeasureGlyphs(const QString &alphabet, const
   table.Pair.assign(size * size, 0);
   // Each character alone: its glyph and advance as the layout takes them. A character the
   // font lacks (drawn from another face) or draws with several glyphs is left to the label.
-  QString usable;
+  bool first = true;
   for (qsizetype c = 0; c < size; ++c) {
     QTextLayout alone(QString(alphabet[c]), font, device);
     alone.beginLayout();
@@ -29,14 +29,14 @@ TTickLabel::TGlyphTable TTickLabel::MeasureGlyphs(const QString &alphabet, const
     alone.endLayout();
     const QList<QGlyphRun> runs = alone.glyphRuns();
     if (!line.isValid() || runs.size() != 1 || runs.front().glyphIndexes().size() != 1) continue;
-    if (usable.isEmpty()) {
+    if (first) {
+      first = false;
       table.Font = runs.front().rawFont();
       table.Ascent = line.ascent();
       table.Descent = line.descent();
     } else if (runs.front().rawFont() != table.Font) {
       continue;
     }
-    usable.append(alphabet[c]);
     table.Usable[c] = true;
     table.Glyph[c] = runs.front().glyphIndexes().front();
     table.Advance[c] = line.horizontalAdvance();
