@@ -98,6 +98,15 @@ point_at_middle() {
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
 }
 
+# The three figures of a moving pointer (CPU, X server, wake-ups), kept as "owner prefix…".
+add_moving() {  # owner prefix
+  local app x wakes
+  read -r app x wakes < <(measure_cpu move_pointer)
+  add "$1" "${2}moving" "$app"
+  add "$1" "${2}x_moving" "$x"
+  add "$1" "${2}wakeups_moving" "$wakes"
+}
+
 # Each program as a user would start it, in its live-tracking mode, with a fresh home.
 start_program() {  # name -> "startup_ms pid window"
   local home="$work/home-$1-$RANDOM"
@@ -149,10 +158,7 @@ for round in $(seq 0 "$runs"); do
     # Qt's own share of a pointer moving over one of its windows: the bare window's.
     point_at_middle "$bare_window"
     sleep 0.5
-    read -r app x wakes < <(measure_cpu move_pointer)
-    add none bare_moving "$app"
-    add none bare_x_moving "$x"
-    add none bare_wakeups_moving "$wakes"
+    add_moving none bare_
   fi
   kill "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
@@ -165,16 +171,10 @@ for round in $(seq 0 "$runs"); do
     sleep 1
     point_at_middle "$follower_window"
     sleep 0.5
-    read -r app x wakes < <(measure_cpu move_pointer)
-    add none follower_moving "$app"
-    add none follower_x_moving "$x"
-    add none follower_wakeups_moving "$wakes"
+    add_moving none follower_
     xdotool mousemove 300 900
     sleep 1.5
-    read -r app x wakes < <(measure_cpu move_pointer)
-    add none follower_desktop_moving "$app"
-    add none follower_desktop_x_moving "$x"
-    add none follower_desktop_wakeups_moving "$wakes"
+    add_moving none follower_desktop_
   fi
   kill "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
@@ -213,18 +213,12 @@ for round in $(seq 0 "$runs"); do
     add "$name" still "$app"
     add "$name" x_still "$x"
     add "$name" wakeups_still "$wakes"
-    read -r app x wakes < <(measure_cpu move_pointer)
-    add "$name" moving "$app"
-    add "$name" x_moving "$x"
-    add "$name" wakeups_moving "$wakes"
+    add_moving "$name" ""
     if [ "$name" = huevane ]; then
       # The same beside its window, over the empty desktop, where a picker is mostly used.
       xdotool mousemove 300 900
       sleep 1.5
-      read -r app x wakes < <(measure_cpu move_pointer)
-      add huevane desktop_moving "$app"
-      add huevane desktop_x_moving "$x"
-      add huevane desktop_wakeups_moving "$wakes"
+      add_moving huevane desktop_
       xdotool mousemove 960 540
       sleep 1.5
     fi
