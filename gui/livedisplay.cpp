@@ -155,22 +155,18 @@ void TLiveDisplay::ShowColorText(const QString &text) {
   constexpr int kGap = 2;
   const int room = FMagnifier->x() - FColorLabel->x() - kGap;
   QFont font = FColorLabel->parentWidget()->font();
-  if (FColorLabel->font() == font) {
-    // The common case, measured without a layout: the text fits as it is.
-    if (const std::optional<qreal> advance = FColorLabel->PlainAdvance(text); advance && *advance <= room) {
-      FColorLabel->setText(text);
-      FColorLabel->setToolTip(QString());
-      FColorLabel->adjustSize();
-      return;
+  // The common case, measured without a layout: the text fits as it is.
+  const std::optional<qreal> advance = FColorLabel->font() == font ? FColorLabel->PlainAdvance(text) : std::nullopt;
+  QString shown = text;
+  if (!advance || *advance > room) {
+    const int overrun = QFontMetrics(font).horizontalAdvance(text) - room;
+    if (overrun > 0 && text.size() > 1) {
+      constexpr double kMostTaken = 0.5;  // of a pixel between two letters
+      font.setLetterSpacing(QFont::AbsoluteSpacing, -std::min(kMostTaken, (overrun + 0.5) / (text.size() - 1)));
     }
+    if (FColorLabel->font() != font) FColorLabel->setFont(font);
+    shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, room);
   }
-  const int overrun = QFontMetrics(font).horizontalAdvance(text) - room;
-  if (overrun > 0 && text.size() > 1) {
-    constexpr double kMostTaken = 0.5;  // of a pixel between two letters
-    font.setLetterSpacing(QFont::AbsoluteSpacing, -std::min(kMostTaken, (overrun + 0.5) / (text.size() - 1)));
-  }
-  if (FColorLabel->font() != font) FColorLabel->setFont(font);
-  const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, room);
   FColorLabel->setText(shown);
   FColorLabel->setToolTip(shown == text ? QString() : text);
   FColorLabel->adjustSize();
