@@ -98,6 +98,18 @@ point_at_middle() {
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
 }
 
+# Ends the program measured last, and lets the desktop settle.
+end_program() {
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  sleep 0.5
+}
+# A home where Huevane's language is already chosen, as a returning user's is.
+returning_home() {  # dir
+  mkdir -p "$1/.config/Huevane"
+  printf '[Main]\nLanguage=English\n' >"$1/.config/Huevane/Huevane.cfg"
+}
+
 # The three figures of a moving pointer (CPU, X server, wake-ups), kept as "owner prefix…".
 add_moving() {  # owner prefix
   local app x wakes
@@ -114,8 +126,7 @@ start_program() {  # name -> "startup_ms pid window"
   case "$1" in
     huevane)
       # A returning user's start: the language is chosen, so the first start's dialog stays shut.
-      mkdir -p "$home/.config/Huevane"
-      printf '[Main]\nLanguage=English\n' >"$home/.config/Huevane/Huevane.cfg"
+      returning_home "$home"
       HOME="$home" XDG_CONFIG_HOME="$home/.config" "$probe" launch "$huevane"
       ;;
     huevane-first) HOME="$home" XDG_CONFIG_HOME="$home/.config" "$probe" launch "$huevane" ;;
@@ -160,9 +171,7 @@ for round in $(seq 0 "$runs"); do
     sleep 0.5
     add_moving none bare_
   fi
-  kill "$app_pid" 2>/dev/null || true
-  wait "$app_pid" 2>/dev/null || true
-  sleep 0.5
+  end_program
   # The floor under the moving figures: the plainest Qt window doing the same visible work,
   # with the pointer moving over it and beside it.
   xdotool mousemove 960 540
@@ -176,9 +185,7 @@ for round in $(seq 0 "$runs"); do
     sleep 1.5
     add_moving none follower_desktop_
   fi
-  kill "$app_pid" 2>/dev/null || true
-  wait "$app_pid" 2>/dev/null || true
-  sleep 0.5
+  end_program
   # Huevane's very first start, which asks for the language.
   xdotool mousemove 960 540
   read -r startup app_pid _ < <(start_program huevane-first)
@@ -188,16 +195,12 @@ for round in $(seq 0 "$runs"); do
     read -r rss pss < <(memory_kib "$app_pid")
     add huevane first_rss "$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')"
   fi
-  kill "$app_pid" 2>/dev/null || true
-  wait "$app_pid" 2>/dev/null || true
-  sleep 0.5
+  end_program
   for name in "${programs[@]}"; do
     xdotool mousemove 960 540
     read -r startup app_pid window < <(start_program "$name")
     if [ "$round" -eq 0 ] || [ "$startup" = nan ]; then
-      kill "$app_pid" 2>/dev/null || true
-      wait "$app_pid" 2>/dev/null || true
-      sleep 0.5
+      end_program
       continue
     fi
     echo "round $round: $name started in $startup ms"
@@ -228,9 +231,7 @@ for round in $(seq 0 "$runs"); do
         add huevane hotkey "$("$probe" hotkey "$window" 2>>"$work/stderr-probe")"
       done
     fi
-    kill "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-    sleep 0.5
+    end_program
   done
 done
 app_pid=""
@@ -240,8 +241,7 @@ app_pid=""
 # window. The probe silences the program, so a shell in between keeps its log.
 xdotool mousemove 960 540
 home="$work/home-timeline"
-mkdir -p "$home/.config/Huevane"
-printf '[Main]\nLanguage=English\n' >"$home/.config/Huevane/Huevane.cfg"
+returning_home "$home"
 read -r timeline_startup app_pid _ < <(HOME="$home" XDG_CONFIG_HOME="$home/.config" \
   QT_LOGGING_RULES='qt.core.library.debug=true' QT_MESSAGE_PATTERN='%{time process} %{message}' \
   "$probe" launch sh -c 'exec "$0" 2>"$1"' "$huevane" "$work/timeline.txt")
@@ -254,10 +254,11 @@ median() { tr ' ' '\n' | awk '$1 != "" && $1 != "nan"' | sort -g | awk '{ v[NR] 
   if (NR == 0) { print "n/a"; exit } if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 med() { printf '%s' "${samples[$1,$2]:-}" | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "n/a" || b == "n/a" || b == 0) print "n/a"; else printf "%.2f\n", a / b }'; }
-verdict() { awk -v v="$1" -v t="$2" 'BEGIN { if (v == "n/a") print "n/a"; else print (v <= t ? "met" : "**missed**") }'; }
-# As verdict, and a figure over its target but under the floor measured beside it is the floor's.
+# "met" or missed; with a floor measured beside it, a figure over its target but under the
+# floor is the floor's.
 floored() { awk -v v="$1" -v t="$2" -v f="$3" 'BEGIN { if (v == "n/a") print "n/a"; else if (v <= t) print "met";
   else if (f != "n/a" && v <= f) print "under the floor"; else print "**missed**" }'; }
+verdict() { floored "$1" "$2" n/a; }
 
 # ---- In-process benchmarks -----------------------------------------------------------
 inprocess="$work/inprocess.txt"
